@@ -1,0 +1,47 @@
+// The module's application object, and the scope in which the module visits its host's user interface.
+#pragma once
+
+#include <windows.h>
+
+// A module has one application object, a static. Its DllMain calls InitInstance and ExitInstance;
+// both run under the loader lock and so must neither make windows nor wait for threads.
+class CApplication {
+public:
+    CApplication();
+    CApplication(const CApplication&) = delete;
+    CApplication& operator=(const CApplication&) = delete;
+    virtual ~CApplication();
+
+    // The application object, or null in a program without one.
+    static CApplication* Current();
+
+    // False refuses to load the module.
+    virtual bool InitInstance();
+    // Unregisters the module's window classes. An override calls this last.
+    virtual int ExitInstance();
+};
+
+// Lives for one call from the host. It names the host's window, which then owns the dialogs and
+// message boxes that have no parent of their own and is disabled while they are open.
+//
+// In a host that scales per monitor, windows made within the scope use the system's DPI, the only
+// one that ScaleForDpi knows, and Windows stretches them on other monitors.
+class CHostWindowScope {
+public:
+    // Without a valid window, the thread's active window stands for the host.
+    explicit CHostWindowScope(HWND hostWindow = nullptr);
+    CHostWindowScope(const CHostWindowScope&) = delete;
+    CHostWindowScope& operator=(const CHostWindowScope&) = delete;
+    ~CHostWindowScope();
+
+private:
+    HWND m_previousWindow;
+    HANDLE m_previousDpiContext = nullptr;
+};
+
+// The top-level window of the innermost CHostWindowScope, or null.
+HWND GetHostWindow();
+
+// The top-level window that should own a popup: the one around `parent`; without a parent the host's
+// frontmost dialog, the host's window itself, or the thread's active window. Null when there is none.
+HWND FindPopupOwner(HWND parent = nullptr);

@@ -1,0 +1,21 @@
+// The module that holds the code, and the resource module that texts, templates and pictures come from.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// The module that this code is linked into.
+HINSTANCE GetCodeModule();
+
+// The code module, until another one is set. It may have been loaded as a data file.
+HINSTANCE GetResourceModule();
+// The caller keeps the module loaded, and sets null (the code module again) before freeing it.
+void SetResourceModule(HINSTANCE module);
+
+// Empty when the resource module has no such string.
+std::wstring LoadResourceString(UINT id);
+
+// Shared cursors and icons: the system frees them with the resource module. Null when missing.
+HCURSOR LoadResourceCursor(UINT id);
+HICON LoadResourceIcon(UINT id, int side);

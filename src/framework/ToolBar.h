@@ -1,0 +1,28 @@
+// A toolbar that stays where its parent puts it, and whose buttons follow the update handlers.
+#pragma once
+
+#include "framework/Window.h"
+
+// Asks a bar to update its buttons; wParam non-zero disables those without a handler.
+constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
+
+class CToolBar : public CWindow {
+public:
+    static constexpr UINT kDefaultId = 0xE800;
+
+    // `style` holds window styles and TBSTYLE_ flags. The bar has no border and starts out empty.
+    bool Create(HWND parent, DWORD style, UINT id = kDefaultId);
+
+    // Takes the buttons from a TOOLBAR resource of the resource module and their pictures from the bitmap
+    // of the same id, in which light grey (192, 192, 192) is transparent. False when either is missing.
+    bool LoadToolBar(UINT resourceId);
+
+    // The size that shows every button, in one row or in one column. Lays the buttons out that way.
+    SIZE CalcFixedLayout(bool horizontal);
+
+    // Runs the target's update handlers for every button (see CCommandUI::Update).
+    void UpdateButtons(CWindow& target, bool disableUnhandled);
+
+protected:
+    void OnDestroy() override;
+};
