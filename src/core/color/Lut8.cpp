@@ -1,6 +1,7 @@
 #include "core/color/Lut8.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 namespace {
