@@ -59,8 +59,8 @@
 #define IDC_VIEW_LIST_LABEL 3025
 #define IDC_MATTE_LIST 3029
 #define IDC_MATTE_LIST_LABEL 3031
-#define IDC_COLUMN_UPPER_RULE 1052 // the two rules move with the right-hand column
-#define IDC_COLUMN_LOWER_RULE 1053
+#define IDC_COLUMN_LABEL1 1052 // two more labels that move with the right-hand column
+#define IDC_COLUMN_LABEL2 1053
 
 #define IDC_TOOL_ZOOM 2002
 #define IDC_TOOL_PAN 2005
