@@ -128,6 +128,9 @@ public:
     CErrorRef CopyFrom(const CBandedImage& other);
     // Copies stored pixels; each rectangle counts from its own image's top-left corner.
     CErrorRef CopyRectFrom(const CBandedImage& source, const RECT& sourceRect, const RECT& destinationRect);
+    // Copy what the source shows into this image's view type; false as for ApplyRowOpToRect.
+    bool ConvertRectFrom(const RECT& destinationRect, const CBandedImage& source, const RECT& sourceRect);
+    bool ConvertFrom(const CBandedImage& source);
     // In place, for GreyAlpha8, Bgra8 and PremulBgra8 without a view; the type stays.
     bool Premultiply();
     bool Unpremultiply();

@@ -16,16 +16,26 @@ constexpr uint32_t GreyFromRgb(uint32_t red, uint32_t green, uint32_t blue) {
     return (77 * red + 151 * green + 28 * blue) >> 8;
 }
 
+// x / (2^Bits - 1), rounded to nearest when x is a product of two samples of that depth.
+template <int Bits>
+constexpr uint32_t DivideByFullScale(uint32_t x) {
+    x += 1U << (Bits - 1);
+    return (x + (x >> Bits)) >> Bits;
+}
+
 // a * b / 255, rounded to nearest.
 constexpr uint8_t MultiplySamples(uint32_t a, uint32_t b) {
-    const uint32_t x = a * b + 128;
-    return static_cast<uint8_t>((x + (x >> 8)) >> 8);
+    return static_cast<uint8_t>(DivideByFullScale<8>(a * b));
+}
+
+// x / 255 as premultiplying rounds it, which is one too low for a few products.
+constexpr uint32_t DividePremultiplied(uint32_t x) {
+    return (x + (x >> 8) + 128) >> 8;
 }
 
 // sample * alpha / 255; exact at alpha 0 and 255.
 constexpr uint8_t PremultiplySample(uint32_t sample, uint32_t alpha) {
-    const uint32_t x = sample * alpha;
-    return static_cast<uint8_t>((x + (x >> 8) + 128) >> 8);
+    return static_cast<uint8_t>(DividePremultiplied(sample * alpha));
 }
 
 // A colour word is 0xAABBGGRR: a COLORREF with alpha in the top byte.
