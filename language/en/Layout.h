@@ -1,0 +1,20 @@
+// What the dialog templates share. Sizes are dialog units: 1.5 by 1.625 pixels at 96 DPI.
+#pragma once
+
+// The pictures on the buttons are drawn for this font's dialog units.
+#define DIALOG_FONT FONT 8, "MS Shell Dlg 2", 400, 0, 1 // regular, upright, default character set
+
+#define MODAL_STYLE DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU
+#define CHILD_STYLE DS_CONTROL | WS_CHILD
+
+#define NO_ID -1
+
+#define PANEL_WIDTH 132
+#define PANEL_HEIGHT 196
+
+// A rectangle that the code replaces by a control of its own, or paints itself.
+#define PLACEHOLDER(id, x, y, width, height) LTEXT "", id, x, y, width, height, NOT WS_VISIBLE
+
+// A heading with a rule below it.
+#define HEADING(text, x, y, width) \
+    LTEXT text, NO_ID, x, y, width, 8 CONTROL "", NO_ID, "Static", SS_ETCHEDHORZ, x, y + 11, width, 1
