@@ -11,19 +11,16 @@ constexpr double kToeLightness = 8;
 constexpr double kToeLuminance = 0.008856451679035631;
 
 double LineariseMagnitude(double value, const ColorSpaceDesc& space) {
-    if (space.m_curve == ETransferCurve::CurvePower && space.m_power > 0) {
+    if (space.m_curve == ETransferCurve::CurvePower && space.m_power > 0)
         return std::pow(value, space.m_power);
-    }
     if (space.m_curve == ETransferCurve::CurveLstar) {
         const double lightness = 100 * value;
-        if (lightness <= kToeLightness) {
+        if (lightness <= kToeLightness)
             return lightness * kToeDenominator / kToeNumerator;
-        }
         return (((lightness + 48) * lightness + 768) * lightness + 4096) / 1560896; // ((L* + 16) / 116)^3
     }
-    if (space.m_curve == ETransferCurve::CurveRec709) {
+    if (space.m_curve == ETransferCurve::CurveRec709)
         return value <= 0.081 ? value / 4.5 : std::pow((value + 0.099) / 1.099, 2.2222222222222223);
-    }
     return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
 }
 

@@ -1,10 +1,10 @@
 // From a colour space's channel values to linear light, and on to CIE lightness.
 #pragma once
 
-#include "core/color/UserFunctor8.h"
-
 #include <array>
 #include <cstdint>
+
+#include "core/color/UserFunctor8.h"
 
 enum class ETransferCurve : int32_t { CurvePower = 0, CurveSrgb = 1, CurveLstar = 2, CurveRec709 = 3 };
 

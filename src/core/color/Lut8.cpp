@@ -25,7 +25,8 @@ private:
 };
 
 // Without branches, which the weights of a photograph would mispredict.
-template <size_t Count> void SortDescending(std::array<uint64_t, Count>& keys) {
+template <size_t Count>
+void SortDescending(std::array<uint64_t, Count>& keys) {
 #pragma GCC unroll 4
     for (size_t end = 1; end < Count; ++end) {
 #pragma GCC unroll 4
@@ -41,23 +42,20 @@ template <size_t Count> void SortDescending(std::array<uint64_t, Count>& keys) {
 
 CLutBase::CLutBase(ELutKind kind, int inputs, int outputs, int gridSize)
     : m_kind(kind), m_inputs(inputs), m_outputs(outputs) {
-    if (std::min(inputs, outputs) < 1 || std::max(inputs, outputs) > kMaxLutChannels) {
+    if (std::min(inputs, outputs) < 1 || std::max(inputs, outputs) > kMaxLutChannels)
         throw CBadCount();
-    }
     if (kind == ELutKind::PerChannel || inputs == 1) {
         m_gridSize[0] = kLevels;
         return;
     }
-    if (gridSize < 2 || gridSize > kLevels) {
+    if (gridSize < 2 || gridSize > kLevels)
         throw CBadGridSize();
-    }
     std::fill_n(m_gridSize.begin(), inputs, gridSize);
 }
 
 int CLutBase::GridSize(int input) const {
-    if (input < 0 || input >= kMaxLutChannels) {
+    if (input < 0 || input >= kMaxLutChannels)
         throw CBadCount();
-    }
     return m_gridSize[input];
 }
 
@@ -74,7 +72,8 @@ struct CLut8::Run {
 };
 
 CLut8::CLut8(int channels, const VUserFunctor8* functor)
-    : CLutBase(ELutKind::PerChannel, channels, channels, kLevels), m_functor(functor),
+    : CLutBase(ELutKind::PerChannel, channels, channels, kLevels),
+      m_functor(functor),
       m_table(static_cast<size_t>(channels) * kLevels) {
     Sample(CEvenLevels(kLevels));
 }
@@ -86,20 +85,18 @@ CLut8::CLut8(int inputs, int outputs, int gridSize, const VUserFunctor8* functor
         m_nodeStride[input] = static_cast<uint32_t>(size);
         size *= GridSize(input);
     }
-    if (size > std::numeric_limits<int32_t>::max()) {
+    if (size > std::numeric_limits<int32_t>::max())
         throw CBadGridSize();
-    }
     m_table.resize(static_cast<size_t>(size));
     PlaceLevels();
     Sample(CEvenLevels(GridSize(0)));
 }
 
 void CLut8::Rebuild(const VLutNodeLevels& levels) {
-    if (InputCount() == 1) {
+    if (InputCount() == 1)
         Sample(CEvenLevels(kLevels));
-    } else {
+    else
         Sample(levels);
-    }
 }
 
 void CLut8::PlaceLevels() {
@@ -109,34 +106,31 @@ void CLut8::PlaceLevels() {
         const int next = levels.NodeLevel(0, node + 1);
         // The next cell takes over `next`, so only level 255 keeps the whole weight.
         for (int level = first; level <= next; ++level) {
-            const uint32_t weight = kWholeWeight * static_cast<uint32_t>(level - first) / static_cast<uint32_t>(next - first);
+            const uint32_t weight =
+                kWholeWeight * static_cast<uint32_t>(level - first) / static_cast<uint32_t>(next - first);
             m_places[level] = {static_cast<uint16_t>(node), static_cast<uint16_t>(weight)};
         }
     }
 }
 
 void CLut8::Sample(const VLutNodeLevels& levels) {
-    if (m_functor == nullptr) {
+    if (m_functor == nullptr)
         throw CNoFunctor();
-    }
-    if (Kind() == ELutKind::PerChannel) {
+    if (Kind() == ELutKind::PerChannel)
         SampleCurves(levels);
-    } else {
+    else
         SampleGrid(levels);
-    }
 }
 
 void CLut8::SampleCurves(const VLutNodeLevels& levels) {
     for (int node = 0; node < kLevels; ++node) {
         Pixel in{};
         Pixel out{};
-        for (int channel = 0; channel < InputCount(); ++channel) {
-            in[channel] = levels.NodeLevel(channel, node);
-        }
+        for (int channel = 0; channel < kMaxLutChannels; ++channel)
+            in[channel] = channel < InputCount() ? levels.NodeLevel(channel, node) : 0;
         (*m_functor)(in.data(), out.data());
-        for (int channel = 0; channel < OutputCount(); ++channel) {
+        for (int channel = 0; channel < OutputCount(); ++channel)
             m_table[channel * kLevels + node] = out[channel];
-        }
     }
 }
 
@@ -144,9 +138,8 @@ void CLut8::SampleGrid(const VLutNodeLevels& levels) {
     for (size_t entry = 0; entry < m_table.size(); entry += OutputCount()) {
         Pixel in{};
         Pixel out{};
-        for (int input = 0; input < InputCount(); ++input) {
-            in[input] = levels.NodeLevel(input, static_cast<int>(entry / m_nodeStride[input]) % GridSize(input));
-        }
+        for (int input = 0; input < InputCount(); ++input)
+            in.at(input) = levels.NodeLevel(input, static_cast<int>(entry / m_nodeStride[input]) % GridSize(input));
         (*m_functor)(in.data(), out.data());
         std::copy_n(out.begin(), OutputCount(), &m_table[entry]);
     }
@@ -166,15 +159,15 @@ void CLut8::Apply(const uint8_t* in, uint8_t* out, int count, int inStride, int 
 void CLut8::ApplyCurves(Run run) const {
     for (ptrdiff_t channel = 0; channel < InputCount(); ++channel) {
         const uint8_t* curve = m_table.data() + channel * kLevels;
-        for (ptrdiff_t x = 0; x < run.count; ++x) {
+        for (ptrdiff_t x = 0; x < run.count; ++x)
             run.out[x * run.outStride + channel] = curve[run.in[x * run.inStride + channel]];
-        }
     }
 }
 
 // Walks from the cell's lowest corner to its highest, one input at a time by falling weight.
 // Each corner on the way counts by how much the weight falls there.
-template <int Inputs> void CLut8::ApplyGrid(Run run) const {
+template <int Inputs>
+void CLut8::ApplyGrid(Run run) const {
     // Locals, because a store through a byte pointer could change any member.
     const uint8_t* table = m_table.data();
     const auto nodeStride = m_nodeStride;

@@ -1,13 +1,13 @@
 // Lookup tables: a costly colour function is sampled once, and rows are then mapped with integer arithmetic.
 #pragma once
 
-#include "core/color/UserFunctor8.h"
-
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/color/UserFunctor8.h"
 
 enum class ELutKind : int32_t { Grid = 0, PerChannel = 1 };
 
@@ -82,7 +82,8 @@ private:
     void SampleGrid(const VLutNodeLevels& levels);
 
     void ApplyCurves(Run run) const;
-    template <int Inputs> void ApplyGrid(Run run) const;
+    template <int Inputs>
+    void ApplyGrid(Run run) const;
 
     const VUserFunctor8* m_functor;
     std::vector<uint8_t> m_table; // curve after curve, or node after node with input 0 varying fastest

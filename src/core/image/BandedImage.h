@@ -86,6 +86,8 @@ public:
 
     // The palette that the rows are seen with: the grey ramp for 8-bit grey views.
     Palette PaletteEntries() const;
+    // The storage's own palette, which every image that shares the pixels sees.
+    std::span<RGBQUAD> StoredPalette() { return {m_palette.get(), static_cast<size_t>(m_paletteCount)}; }
     int PaletteSize() const { return static_cast<int>(PaletteEntries().size()); }
 
     // ---- Creating. Without a fill colour every byte is 0. A failure leaves the image empty.

@@ -1,23 +1,25 @@
 #include "core/ops/SampleOps16.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+
+#include "core/Numeric.h"
 
 namespace {
 
 // Flat loops, which the compiler vectorises. Sums and products are formed as uint32_t, where they may wrap.
-template <class Sample> struct Kernels {
+template <class Sample>
+struct Kernels {
     static uint32_t Bits(Sample sample) { return static_cast<uint16_t>(sample); }
 
     static Sample Wrap(double constant) {
         return std::isfinite(constant) ? static_cast<Sample>(static_cast<int>(std::fmod(constant, 65536))) : 0;
     }
 
-    template <class Out, class Function> static void Store(Out* row, int count, Function valueAt) {
-        for (int i = 0; i < count; ++i) {
+    template <class Out, class Function>
+    static void Store(Out* row, int count, Function valueAt) {
+        for (int i = 0; i < count; ++i)
             row[i] = static_cast<Out>(valueAt(i));
-        }
     }
 
     static void FillValue(Sample* row, int value, int count) {
@@ -30,7 +32,8 @@ template <class Sample> struct Kernels {
         Store(destination, count, [=](int i) { return std::clamp<Sample>(source[i], 0, 255); });
     }
 
-    template <class From> static void Copy(Sample* destination, const From* source, int count) {
+    template <class From>
+    static void Copy(Sample* destination, const From* source, int count) {
         Store(destination, count, [=](int i) { return source[i]; });
     }
 
@@ -81,11 +84,10 @@ template <class Sample> struct Kernels {
 
     static void DivideByConstant(Sample* row, double constant, int count) {
         const Sample divisor = Wrap(constant);
-        if (divisor > 0 && std::has_single_bit(Bits(divisor))) {
-            ShiftRight(row, std::countr_zero(Bits(divisor)), count);
-        } else if (divisor != 0) {
+        if (const int shift = Log2OfPowerOfTwo(divisor); shift >= 0)
+            ShiftRight(row, shift, count);
+        else if (divisor != 0)
             Store(row, count, [=](int i) { return row[i] / divisor; });
-        }
     }
 
     static void MinMax(Sample& minimum, Sample& maximum, const Sample* row, int count) {
@@ -98,9 +100,8 @@ template <class Sample> struct Kernels {
 
     static void Correlate(Sample* destination, int destinationCount, const Sample* source, int sourceCount,
                           const double* coefficients, int taps) {
-        if (destinationCount < 1 || destinationCount != sourceCount - taps + 1) {
+        if (destinationCount < 1 || destinationCount != sourceCount - taps + 1)
             return;
-        }
         FillValue(destination, 0, destinationCount);
         for (int tap = 0; tap < taps; ++tap) {
             const double coefficient = coefficients[tap];

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-template <class Sample> struct SampleOpSignatures {
+template <class Sample>
+struct SampleOpSignatures {
     using WithConstant = void (*)(Sample* row, double constant, int count);
     using WithInteger = void (*)(Sample* row, int value, int count);
     using Narrow = void (*)(uint8_t* destination, const Sample* source, int count);
@@ -18,7 +19,8 @@ template <class Sample> struct SampleOpSignatures {
 };
 
 // The functions of a SampleOps16 that a linear filter needs.
-template <class Sample> struct CompactSampleOps16 {
+template <class Sample>
+struct CompactSampleOps16 {
     using Op = SampleOpSignatures<Sample>;
 
     typename Op::WithConstant FillFromDouble;
@@ -39,7 +41,8 @@ template <class Sample> struct CompactSampleOps16 {
     typename Op::Filter Correlate;
 };
 
-template <class Sample> struct SampleOps16 : CompactSampleOps16<Sample> {
+template <class Sample>
+struct SampleOps16 : CompactSampleOps16<Sample> {
     using Op = SampleOpSignatures<Sample>;
 
     typename Op::Unary AndInPlace;

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 
 BOOL IsRectEmpty(const RECT* rect) {
     return rect->right <= rect->left || rect->bottom <= rect->top;
@@ -38,4 +39,11 @@ BOOL UnionRect(RECT* result, const RECT* a, const RECT* b) {
         *result = {std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
                    std::max(a->bottom, b->bottom)};
     return !IsRectEmpty(result);
+}
+
+int MulDiv(int number, int numerator, int denominator) {
+    if (denominator == 0)
+        return -1;
+    const double result = std::round(static_cast<double>(number) * numerator / denominator);
+    return std::abs(result) > INT32_MAX ? -1 : static_cast<int>(result);
 }

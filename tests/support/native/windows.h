@@ -62,6 +62,7 @@ BOOL PtInRect(const RECT* rect, POINT point);
 BOOL OffsetRect(RECT* rect, int dx, int dy);
 BOOL InflateRect(RECT* rect, int dx, int dy);
 BOOL IntersectRect(RECT* result, const RECT* a, const RECT* b);
+int MulDiv(int number, int numerator, int denominator);
 BOOL UnionRect(RECT* result, const RECT* a, const RECT* b);
 
 #define RGB(r, g, b) (COLORREF(BYTE(r) | BYTE(g) << 8 | BYTE(b) << 16))
