@@ -39,9 +39,9 @@ private:
     HANDLE m_previousDpiContext = nullptr;
 };
 
-// The top-level window of the innermost CHostWindowScope, or null.
+// The top-level window of the innermost CHostWindowScope, or null. A modal dialog is such a scope too.
 HWND GetHostWindow();
 
 // The top-level window that should own a popup: the one around `parent`; without a parent the host's
-// frontmost dialog, the host's window itself, or the thread's active window. Null when there is none.
+// window or, while that is disabled, its frontmost dialog; else the thread's active window, or null.
 HWND FindPopupOwner(HWND parent = nullptr);

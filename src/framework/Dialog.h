@@ -14,8 +14,8 @@ public:
     explicit CDialog(UINT templateId = 0, HWND parent = nullptr);
 
     // Disables the owner and the host's window, runs the dialog until EndDialog, and answers that result.
-    // A WM_QUIT ends it with IDCANCEL and is posted again. The dialog is centred on its owner unless
-    // OnInitDialog moved it. An exception from OnInitDialog gives kFailed.
+    // A WM_QUIT ends it with IDCANCEL and is posted again. The dialog is centred on its owner before
+    // OnInitDialog runs. An exception from OnInitDialog gives kFailed.
     int DoModal();
 
     // A modeless dialog; with WS_CHILD in its template, a panel whose controls join the parent's tab
@@ -33,7 +33,7 @@ protected:
     // IDOK and IDCANCEL go to OnOK and OnCancel.
     bool OnCommand(UINT id, UINT code) override;
 
-    // True lets the system focus the first control.
+    // True lets the system focus the first control of a modal dialog. Others never take the focus.
     virtual bool OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();

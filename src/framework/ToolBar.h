@@ -14,7 +14,7 @@ public:
     bool Create(HWND parent, DWORD style, UINT id = kDefaultId);
 
     // Takes the buttons from a TOOLBAR resource of the resource module and their pictures from the bitmap
-    // of the same id, in which light grey (192, 192, 192) is transparent. False when either is missing.
+    // of the same id. False when either is missing.
     bool LoadToolBar(UINT resourceId);
 
     // The size that shows every button, in one row or in one column. Lays the buttons out that way.
@@ -22,7 +22,4 @@ public:
 
     // Runs the target's update handlers for every button (see CCommandUI::Update).
     void UpdateButtons(CWindow& target, bool disableUnhandled);
-
-protected:
-    void OnDestroy() override;
 };

@@ -39,7 +39,7 @@ public:
     CWindow() = default;
     CWindow(const CWindow&) = delete;
     CWindow& operator=(const CWindow&) = delete;
-    // Stops the dispatch, then destroys the window if there still is one. A class whose members are
+    // Destroys the window if there still is one; no handler of a derived class runs for that. A class whose members are
     // controls, and whose window can outlast it, calls Destroy in its own destructor.
     virtual ~CWindow();
 

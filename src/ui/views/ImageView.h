@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-class CParameterSet;
+struct HistoryStep;
 
 enum class EViewMode { Original = 0, Result = 1, Mask = 2 };
 
@@ -74,9 +74,9 @@ public:
     virtual void HistoryBack();
     virtual void HistoryForward();
     // The view's share of an undo step; the first two answer its size in bytes.
-    virtual uint64_t ReleaseSnapshotData(CParameterSet& step);
-    virtual uint64_t SaveSnapshotData(CParameterSet& step);
-    virtual void RestoreSnapshotData(CParameterSet& step);
+    virtual uint64_t ReleaseSnapshotData(HistoryStep& step);
+    virtual uint64_t SaveSnapshotData(HistoryStep& step);
+    virtual void RestoreSnapshotData(const HistoryStep& step);
 
     // What is shown. Whoever changes one of these invalidates the view. None of the pointers owns.
     VImageViewHost* m_host = nullptr;
