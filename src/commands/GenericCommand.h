@@ -51,6 +51,8 @@ public:
     // Both return once the worker has ended. A run that was nearly done may succeed in spite of Cancel.
     void Cancel();
     void WaitForWorker();
+    // Asks the run to stop, without waiting. The next run starts with the request withdrawn.
+    void RequestCancel() { m_cancel = true; }
     // True from StartWorker until just before the run's last message is posted.
     bool IsRunning() const { return m_running; }
 

@@ -83,6 +83,7 @@ public:
     const RECT& Bounds() const { return m_bounds; }
     bool HasSameSize(const CBandedImage& other) const { return Width() == other.Width() && Height() == other.Height(); }
     bool SharesStorageWith(const CBandedImage& other) const { return IsValid() && m_bands == other.m_bands; }
+    bool IsShared() const { return m_bands.use_count() > 1; }
 
     // The palette that the rows are seen with: the grey ramp for 8-bit grey views.
     Palette PaletteEntries() const;
