@@ -1,8 +1,9 @@
-// What the dialog templates share. Sizes are dialog units: 1.5 by 1.625 pixels at 96 DPI.
+// What the dialog templates share. Sizes are dialog units: at 96 DPI 1.5 pixels wide, and 1.625 high (1.5 under Wine).
 #pragma once
 
-// The pictures on the buttons are drawn for this font's dialog units.
-#define DIALOG_FONT FONT 8, "MS Shell Dlg 2", 400, 0, 1 // regular, upright, default character set
+// The pictures on the buttons are drawn for this font's dialog units, with room to spare: the units do not grow
+// in exact proportion to the DPI.
+#define DIALOG_FONT FONT 8, "Segoe UI", 400, 0, 1 // regular, upright, default character set
 
 #define MODAL_STYLE DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU
 #define CHILD_STYLE DS_CONTROL | WS_CHILD
