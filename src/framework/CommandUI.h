@@ -32,4 +32,5 @@ private:
     UINT m_id;
     HWND m_control;
     bool m_enabled = true;
+    bool m_enableDecided = false;
 };

@@ -1,9 +1,9 @@
 // Thin wrappers of the system's controls. Each either takes over a dialog's control or creates its own.
 #pragma once
 
-#include "framework/Window.h"
-
 #include <string>
+
+#include "framework/Window.h"
 
 class CStatic : public CWindow {
 public:
@@ -48,6 +48,8 @@ public:
 
 protected:
     struct Messages;
+    static const Messages kListBoxMessages;
+    static const Messages kComboBoxMessages;
 
     explicit CItemList(const Messages& messages) : m_messages(messages) {}
 

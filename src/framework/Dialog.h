@@ -29,7 +29,6 @@ public:
     bool PreTranslateMessage(MSG& message) override;
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // IDOK and IDCANCEL go to OnOK and OnCancel.
     bool OnCommand(UINT id, UINT code) override;
 

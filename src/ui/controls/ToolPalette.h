@@ -1,9 +1,9 @@
 // A floating palette of six tool buttons that act as one group of radio buttons.
 #pragma once
 
-#include "framework/Dialog.h"
-
 #include <memory>
+
+#include "framework/Dialog.h"
 
 class CImageView;
 

@@ -1,10 +1,10 @@
 // The scrolling, zooming picture in the middle of the main window, and the interfaces around it.
 #pragma once
 
+#include <cstdint>
+
 #include "framework/ScrollView.h"
 #include "ui/views/ImageViewHost.h"
-
-#include <cstdint>
 
 struct HistoryStep;
 

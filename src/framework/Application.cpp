@@ -1,0 +1,83 @@
+#include "framework/Application.h"
+
+#include "framework/WindowClasses.h"
+
+namespace {
+
+CApplication* g_application = nullptr;
+HWND g_hostWindow = nullptr;
+
+// Null before Windows 10, where a thread has no DPI awareness of its own.
+template <class Function>
+Function* FindUserFunction(const char* name) {
+    void* address = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name));
+    return reinterpret_cast<Function*>(address);
+}
+
+bool ThreadScalesPerMonitor() {
+    constexpr int kPerMonitorAware = 2;
+    auto* getContext = FindUserFunction<HANDLE WINAPI()>("GetThreadDpiAwarenessContext");
+    auto* getAwareness = FindUserFunction<int WINAPI(HANDLE)>("GetAwarenessFromDpiAwarenessContext");
+    return getContext && getAwareness && getAwareness(getContext()) == kPerMonitorAware;
+}
+
+// Answers the previous context.
+HANDLE SetThreadDpiContext(HANDLE context) {
+    auto* setContext = FindUserFunction<HANDLE WINAPI(HANDLE)>("SetThreadDpiAwarenessContext");
+    return setContext ? setContext(context) : nullptr;
+}
+
+} // namespace
+
+CApplication::CApplication() {
+    g_application = this;
+}
+
+CApplication::~CApplication() {
+    if (g_application == this) {
+        g_application = nullptr;
+    }
+}
+
+CApplication* CApplication::Current() {
+    return g_application;
+}
+
+bool CApplication::InitInstance() {
+    return true;
+}
+
+int CApplication::ExitInstance() {
+    ReleaseWindowClasses();
+    return 0;
+}
+
+CHostWindowScope::CHostWindowScope(HWND hostWindow) : m_previousWindow(g_hostWindow) {
+    g_hostWindow = IsWindow(hostWindow) ? GetAncestor(hostWindow, GA_ROOT) : GetActiveWindow();
+    if (ThreadScalesPerMonitor()) {
+        constexpr INT_PTR kSystemAware = -2;
+        m_previousDpiContext = SetThreadDpiContext(reinterpret_cast<HANDLE>(kSystemAware));
+    }
+}
+
+CHostWindowScope::~CHostWindowScope() {
+    if (m_previousDpiContext) {
+        SetThreadDpiContext(m_previousDpiContext);
+    }
+    g_hostWindow = m_previousWindow;
+}
+
+HWND GetHostWindow() {
+    return IsWindow(g_hostWindow) ? g_hostWindow : nullptr;
+}
+
+HWND FindPopupOwner(HWND parent) {
+    if (parent) {
+        return GetAncestor(parent, GA_ROOT);
+    }
+    HWND host = GetHostWindow();
+    if (!host) {
+        return GetActiveWindow();
+    }
+    return IsWindowEnabled(host) ? host : GetLastActivePopup(host);
+}

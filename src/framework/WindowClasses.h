@@ -1,0 +1,25 @@
+// What the module sets up with the system in order to make windows. Internal to the window layer.
+#pragma once
+
+#include <windows.h>
+
+// The name of the module's plain window class with these CS_ flags, registered on first use.
+// Null when that fails.
+const wchar_t* GetPlainWindowClass(UINT classStyle, WNDPROC procedure);
+
+// Controls made within the scope are the themed ones of version 6, whatever the host's manifest says.
+// It is kept around creation only, so that the host's own windows never come under it.
+class CThemedControlsScope {
+public:
+    CThemedControlsScope();
+    CThemedControlsScope(const CThemedControlsScope&) = delete;
+    CThemedControlsScope& operator=(const CThemedControlsScope&) = delete;
+    ~CThemedControlsScope();
+
+private:
+    ULONG_PTR m_cookie = 0;
+    bool m_active = false;
+};
+
+// A class that outlived the module would point at its unloaded window procedure.
+void ReleaseWindowClasses();

@@ -1,0 +1,82 @@
+#include "support/WindowTest.h"
+
+#include "framework/Drawing.h"
+#include "framework/Resources.h"
+
+void PumpMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& condition) {
+    constexpr ULONGLONG kPatienceMs = 30000;
+    constexpr DWORD kPollMs = 5;
+    const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
+    for (PumpMessages(); !condition(); PumpMessages()) {
+        if (GetTickCount64() > deadline)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT);
+    }
+    return true;
+}
+
+CDeferredAction::CDeferredAction(std::function<void()> action, std::function<bool()> ready)
+    : m_action(std::move(action)), m_ready(std::move(ready)) {
+    Create({.style = 0, .parent = HWND_MESSAGE});
+    StartTimer(1, USER_TIMER_MINIMUM);
+}
+
+void CDeferredAction::OnTimer(UINT_PTR id) {
+    if (!m_ready || m_ready()) {
+        StopTimer(id);
+        m_action();
+    }
+}
+
+WindowPixels CaptureWindow(HWND window) {
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT client = {};
+    GetClientRect(window, &client);
+    WindowPixels pixels = {{client.right, client.bottom},
+                           std::vector<COLORREF>(static_cast<size_t>(client.right) * client.bottom)};
+
+    // Unlike the window's own context, this one includes the children.
+    HDC source = GetDCEx(window, nullptr, DCX_CACHE);
+    const CMemoryDC copy(source, pixels.size);
+    BitBlt(copy, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
+    ReleaseDC(window, source);
+
+    BITMAPINFO format = {};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    GetDIBits(copy, copy.Bitmap(), 0, client.bottom, pixels.colors.data(), &format, DIB_RGB_COLORS);
+    for (COLORREF& color : pixels.colors)
+        color = RGB(GetBValue(color), GetGValue(color), GetRValue(color));
+    return pixels;
+}
+
+CLanguageModuleScope::CLanguageModuleScope() {
+    const char* path = sizeof(void*) == 8 ? VELTRACE_DIST_DIR "/Languages_x64/VT_EN_x64.dll"
+                                          : VELTRACE_DIST_DIR "/Languages/VT_EN.dll";
+    m_module.Reset(LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    EXPECT_TRUE(m_module) << path << " is not built";
+    SetResourceModule(m_module.Get());
+}
+
+CLanguageModuleScope::~CLanguageModuleScope() {
+    SetResourceModule(nullptr);
+}
+
+CTestFrame::CTestFrame(SIZE clientSize) {
+    constexpr LONG kMargin = 40;
+    const RECT rect = {kMargin, kMargin, kMargin + clientSize.cx, kMargin + clientSize.cy};
+    EXPECT_TRUE(Create({.style = WS_POPUP | WS_VISIBLE, .rect = rect}));
+    PumpMessages();
+}
+
+WindowTest::~WindowTest() {
+    EXPECT_EQ(CWindow::CaughtExceptionCount() - m_exceptionsBefore, m_expectedExceptions)
+        << "exceptions that ended a window message";
+}
