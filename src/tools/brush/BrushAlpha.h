@@ -1,11 +1,11 @@
 // The round brush of the Eraser and of Defringe: a mask of weights, and its outline for the cursor.
 #pragma once
 
-#include "core/image/BandedImage.h"
-
 #include <windows.h>
 
 #include <vector>
+
+#include "core/image/BandedImage.h"
 
 class CBrushAlpha {
 public:

@@ -1,9 +1,9 @@
 // Owns the brush of a brush panel, with the settings for its next rebuild.
 #pragma once
 
-#include "tools/brush/BrushAlpha.h"
-
 #include <memory>
+
+#include "tools/brush/BrushAlpha.h"
 
 // A rebuild that throws keeps the brush there was.
 struct CBrushHolder {

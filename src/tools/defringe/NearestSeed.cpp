@@ -1,0 +1,141 @@
+#include "tools/defringe/NearestSeed.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <vector>
+
+#include "core/image/RowLock.h"
+#include "tools/Pixels.h"
+#include "tools/RowLoop.h"
+
+namespace {
+
+// A pixel holds its seed's place, not the vector to it: a place always fits, and passes on unchanged.
+struct SeedPlace {
+    int32_t SquaredDistanceTo(int column, int row) const { return (column - x) * (column - x) + (row - y) * (row - y); }
+
+    int16_t x;
+    int16_t y;
+};
+
+constexpr int kLargestSide = std::numeric_limits<int16_t>::max();
+
+// Works in the distance image, whose pixels are SeedPlaces until FinishRow.
+class CSeedSweeper {
+public:
+    CSeedSweeper(CBandedImage& distances, const CBandedImage& seeds, uint8_t threshold)
+        : m_distances(distances), m_seeds(seeds), m_threshold(threshold), m_width(seeds.Width()), m_best(m_width) {}
+
+    void SweepDown(int y) {
+        StartRow(y);
+        TakeFromRow(y, std::max(y - 1, 0));
+        TakeAlongRow<+1>(y);
+        TakeAlongRow<-1>(y);
+    }
+
+    void SweepUp(int y) {
+        TakeFromRow(y, std::min(y + 1, m_seeds.Height() - 1));
+        TakeAlongRow<-1>(y);
+        TakeAlongRow<+1>(y);
+    }
+
+    // Turns the row's places into squared distances and colours.
+    void FinishRow(int y, const CBandedImage& colorSource, BgrPixel* colors) {
+        SeedPlace* places = Places(y);
+        const int width = m_width;
+        for (int x = 0; x < width; ++x) {
+            const SeedPlace place = places[x];
+            if (x > 0 && place.x == places[x - 1].x && place.y == places[x - 1].y) {
+                colors[x] = colors[x - 1];
+            } else if (place.x >= 0 && place.y >= 0 && *CRowLock(m_seeds, place.y, place.x, 1).Data() >= m_threshold) {
+                colors[x] = CRowLock(colorSource, place.y, place.x, 1).Data<BgraPixel>()->Color();
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            places[x] = std::bit_cast<SeedPlace>(places[x].SquaredDistanceTo(x, y));
+        }
+    }
+
+private:
+    SeedPlace* Places(int y) const { return reinterpret_cast<SeedPlace*>(m_distances.Row(y)); }
+
+    // Any other pixel than a seed starts with an imaginary black one, the image's longer side away along both axes.
+    void StartRow(int y) {
+        const CRowLock seedRow(m_seeds, y);
+        const uint8_t* values = seedRow.Data();
+        const uint8_t threshold = m_threshold;
+        const int width = m_width;
+        const int farAway = std::max(width, m_seeds.Height()) - 1;
+        SeedPlace* places = Places(y);
+        for (int x = 0; x < width; ++x) {
+            const int offset = values[x] >= threshold ? 0 : farAway;
+            places[x] = {static_cast<int16_t>(x - offset), static_cast<int16_t>(y - offset)};
+        }
+    }
+
+    // Here and along the row, a pixel takes its neighbour's seed only when that is strictly nearer.
+    void TakeFromRow(int y, int neighbourRow) {
+        SeedPlace* places = Places(y);
+        const SeedPlace* neighbours = Places(neighbourRow);
+        int32_t* best = m_best.data();
+        const int width = m_width;
+        for (int x = 0; x < width; ++x) {
+            const SeedPlace own = places[x];
+            const SeedPlace offered = neighbours[x];
+            const int32_t ownDistance = own.SquaredDistanceTo(x, y);
+            const int32_t offeredDistance = offered.SquaredDistanceTo(x, y);
+            places[x] = offeredDistance < ownDistance ? offered : own;
+            best[x] = std::min(offeredDistance, ownDistance);
+        }
+    }
+
+    template <int Step>
+    void TakeAlongRow(int y) {
+        SeedPlace* places = Places(y);
+        int32_t* best = m_best.data();
+        const int first = Step > 0 ? 0 : m_width - 1;
+        const int end = Step > 0 ? m_width : -1;
+        for (int x = first + Step; x != end; x += Step) {
+            const SeedPlace offered = places[x - Step];
+            if (const int32_t distance = offered.SquaredDistanceTo(x, y); distance < best[x]) {
+                places[x] = offered;
+                best[x] = distance;
+            }
+        }
+    }
+
+    CBandedImage& m_distances;
+    const CBandedImage& m_seeds;
+    uint8_t m_threshold;
+    int m_width;
+    std::vector<int32_t> m_best; // the squared distances of the row in hand
+};
+
+CErrorRef Transform(CBandedImage& distances, CBandedImage& colors, const CBandedImage& seeds,
+                    const CBandedImage& colorSource, uint8_t threshold, CProgressRange* parent) {
+    const int width = seeds.Width();
+    const int height = seeds.Height();
+    if (seeds.ViewType() != EPixelType::Grey8 || colorSource.ViewType() != EPixelType::Bgra8 ||
+        !colorSource.HasSameSize(seeds) || std::max(width, height) > kLargestSide) {
+        return ECoreError::BadArgument;
+    }
+    distances.Create(width, height, EPixelType::Bgra8);
+    colors.Create(width, height, EPixelType::Bgr8);
+
+    CProgressRange progress(parent);
+    progress.SetStepCount(3);
+    CSeedSweeper sweeper(distances, seeds, threshold);
+    ForEachRow(&progress, height, [&](int y) { sweeper.SweepDown(y); });
+    ForEachRow(&progress, height, [&](int y) { sweeper.SweepUp(height - 1 - y); });
+    return ForEachRow(&progress, height,
+                      [&](int y) { sweeper.FinishRow(y, colorSource, reinterpret_cast<BgrPixel*>(colors.Row(y))); });
+}
+
+} // namespace
+
+int NearestSeedTransform(CBandedImage& distances, CBandedImage& colors, const CBandedImage& seeds,
+                         const CBandedImage& colorSource, uint8_t threshold, CProgressRange* parent) {
+    return static_cast<int>(
+        CatchErrors([&] { return Transform(distances, colors, seeds, colorSource, threshold, parent); }).Code());
+}

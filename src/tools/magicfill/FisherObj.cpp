@@ -1,0 +1,189 @@
+#include "tools/magicfill/FisherObj.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "commands/Marks.h"
+#include "core/color/ColorValue.h"
+#include "core/image/RowLock.h"
+#include "tools/Pixels.h"
+#include "tools/RowLoop.h"
+#include "tools/magicfill/Peeling.h"
+
+namespace {
+
+constexpr uint8_t kUndecided = 255;
+constexpr uint8_t kSettled = 0;
+
+EVerdict VerdictOfMark(uint8_t mark) {
+    switch (static_cast<EMarkValue>(mark)) {
+        case EMarkValue::Background: return EVerdict::Background;
+        case EMarkValue::Foreground: return EVerdict::Foreground;
+        default: return EVerdict::Undecided;
+    }
+}
+
+struct MarkSurvey {
+    std::vector<ColorSample> samples; // in reading order
+    bool anyUnknown = false;
+};
+
+MarkSurvey SurveyMarks(CProgressRange& progress, const CBandedImage& input, const CBandedImage& marks) {
+    MarkSurvey survey;
+    const int width = input.Width();
+    ForEachRow(&progress, input.Height(), [&](int y) {
+        const CRowLock markRow(marks, y);
+        const CRowLock inputRow(input, y);
+        const uint8_t* rowMarks = markRow.Data();
+        for (int x = 0; x < width; ++x) {
+            if (rowMarks[x] == MarkByte(EMarkValue::Unknown)) {
+                survey.anyUnknown = true;
+            } else if (const EVerdict verdict = VerdictOfMark(rowMarks[x]); verdict != EVerdict::Undecided) {
+                const BgraPixel pixel = inputRow.Data<BgraPixel>()[x];
+                survey.samples.push_back({pixel.blue, pixel.green, pixel.red, verdict == EVerdict::Foreground});
+            }
+        }
+    });
+    return survey;
+}
+
+// Settles every pixel for which `judge` has a verdict, given the pixel of `evidence` at its place.
+template <class Pixel, class Judge>
+void Settle(CProgressRange& progress, const CBandedImage& evidence, CBandedImage& output, CBandedImage& work,
+            Judge judge) {
+    const int width = evidence.Width();
+    ForEachRow(&progress, evidence.Height(), [&](int y) {
+        const CRowLock evidenceRow(evidence, y);
+        const CRowLock outputRow(output, y);
+        const CRowLock workRow(work, y);
+        const auto* pixels = evidenceRow.Data<const Pixel>();
+        auto* results = outputRow.Data<BgraPixel>();
+        uint8_t* states = workRow.Data();
+        for (int x = 0; x < width; ++x) {
+            if (const EVerdict verdict = judge(pixels[x]); verdict != EVerdict::Undecided) {
+                results[x].alpha = verdict == EVerdict::Foreground ? 255 : 0;
+                states[x] = kSettled;
+            }
+        }
+    });
+}
+
+// A photograph has far fewer colours than pixels, so each colour goes through the rounds only once.
+class CVerdictCache {
+public:
+    explicit CVerdictCache(const CPeeling& peeling) : m_peeling(peeling), m_verdicts(kColorCount, kNotAsked) {}
+
+    EVerdict Judge(BgraPixel pixel) {
+        uint8_t& verdict = m_verdicts[pixel.red << 16 | pixel.green << 8 | pixel.blue];
+        if (verdict == kNotAsked) {
+            verdict = static_cast<uint8_t>(m_peeling.Judge(pixel.blue, pixel.green, pixel.red));
+        }
+        return static_cast<EVerdict>(verdict);
+    }
+
+private:
+    static constexpr size_t kColorCount = 1 << 24;
+    static constexpr uint8_t kNotAsked = 255;
+
+    const CPeeling& m_peeling;
+    std::vector<uint8_t> m_verdicts;
+};
+
+CErrorRef PeelAllRounds(CProgressRange& parent, CPeeling& peeling) {
+    CProgressRange progress(&parent);
+    progress.SetStepLength(CPeeling::kMaxRounds);
+    for (int round = 1; peeling.PeelRound(); ++round) {
+        if (progress.Report(round)) {
+            return ECoreError::Cancelled;
+        }
+    }
+    return {};
+}
+
+void LimitAlpha(CProgressRange& progress, const CBandedImage& input, CBandedImage& output) {
+    ForEachRow(&progress, input.Height(), [&](int y) {
+        const CRowLock inputRow(input, y);
+        const CRowLock outputRow(output, y);
+        const auto* limit = inputRow.Data<const BgraPixel>();
+        for (BgraPixel& pixel : std::span(outputRow.Data<BgraPixel>(), input.Width())) {
+            pixel.alpha = std::min(pixel.alpha, limit++->alpha);
+        }
+    });
+}
+
+} // namespace
+
+int CFisherObj::Run(CProgressRange* parent, const CBandedImage& input, const CBandedImage& marks,
+                    CBandedImage& output) {
+    if (m_done || input.ViewType() != EPixelType::Bgra8) {
+        return 0;
+    }
+    CProgressRange progress(parent);
+    progress.SetStepCount(3);
+    CBandedImage work;
+    const CColorValue undecided = CColorValue::FromGrey(kUndecided);
+    work.MakeGrey8(input.Width(), input.Height(), &undecided);
+
+    ComputeDiscriminant(&progress, input, marks, output, work);
+    m_done = true;
+    ApplyTransferCurve(&progress, input, output, work);
+    LimitAlpha(progress, input, output);
+    return 0;
+}
+
+CErrorRef CFisherObj::ComputeDiscriminant(CProgressRange* parent, const CBandedImage& input, const CBandedImage& marks,
+                                          CBandedImage& output, CBandedImage& work) {
+    m_axis = kDefaultAxis;
+    m_thresholds = {};
+    CProgressRange progress(parent);
+    progress.SetStepCount(3);
+    return CatchErrors([&]() -> CErrorRef {
+        MarkSurvey survey = SurveyMarks(progress, input, marks);
+        if (!survey.anyUnknown && !survey.samples.empty()) {
+            Settle<uint8_t>(progress, marks, output, work, VerdictOfMark);
+            return {};
+        }
+        CPeeling peeling(std::move(survey.samples), m_complicatedColor);
+        if (!peeling.HasBothClasses()) {
+            work.Fill(CColorValue::FromGrey(kSettled));
+            return {};
+        }
+
+        PeelAllRounds(progress, peeling);
+        m_axis = peeling.Stats().axis;
+        m_thresholds = FindThresholds(peeling.Stats());
+        if (peeling.SettlesAnyColor()) {
+            CVerdictCache cache(peeling);
+            Settle<BgraPixel>(progress, input, output, work, [&](BgraPixel pixel) { return cache.Judge(pixel); });
+        }
+        return {};
+    });
+}
+
+CErrorRef CFisherObj::ApplyTransferCurve(CProgressRange* parent, const CBandedImage& input, CBandedImage& output,
+                                         const CBandedImage& work) const {
+    const BinTable<uint8_t> alphas = BuildAlphaTable(m_thresholds, m_curveExponent);
+    const CProjection projection(m_axis);
+    const int width = input.Width();
+    std::vector<int> bins(width);
+    return ForEachRow(parent, input.Height(), [&](int y) {
+        const CRowLock inputRow(input, y);
+        const CRowLock outputRow(output, y);
+        const CRowLock workRow(work, y);
+        const auto* pixels = inputRow.Data<const BgraPixel>();
+        auto* results = outputRow.Data<BgraPixel>();
+        const uint8_t* states = workRow.Data();
+
+        // Apart from the look-ups, the projection runs on several pixels at once.
+        std::transform(pixels, pixels + width, bins.begin(), [projection](const BgraPixel& pixel) {
+            return projection.Bin(pixel.blue, pixel.green, pixel.red);
+        });
+        for (int x = 0; x < width; ++x) {
+            if (states[x] == kUndecided) {
+                results[x] = pixels[x];
+                results[x].alpha = alphas[bins[x]];
+            }
+        }
+    });
+}
