@@ -1,0 +1,38 @@
+#include "ui/controls/ThemeSwitch.h"
+
+#include <uxtheme.h>
+
+namespace {
+
+template <class Function>
+Function* FindEntry(HMODULE module, const char* name) {
+    return module ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
+// Never freed: a module may not free libraries while it is being unloaded.
+struct ThemeLibrary {
+    HMODULE module = LoadLibraryExW(L"UxTheme.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    decltype(OpenThemeData)* open = FindEntry<decltype(OpenThemeData)>(module, "OpenThemeData");
+    decltype(DrawThemeBackground)* draw = FindEntry<decltype(DrawThemeBackground)>(module, "DrawThemeBackground");
+    decltype(CloseThemeData)* close = FindEntry<decltype(CloseThemeData)>(module, "CloseThemeData");
+};
+
+const ThemeLibrary& Library() {
+    static const ThemeLibrary library;
+    return library;
+}
+
+} // namespace
+
+bool CThemeSwitch::IsOn() const {
+    return m_on && Library().open && Library().draw && Library().close;
+}
+
+bool CThemeSwitch::DrawPart(HDC dc, int part, int state, const RECT& rect) const {
+    const HTHEME theme = IsOn() ? Library().open(nullptr, m_themeClass) : nullptr;
+    if (!theme)
+        return false;
+    Library().draw(theme, dc, part, state, &rect, nullptr);
+    Library().close(theme);
+    return true;
+}
