@@ -11,7 +11,7 @@
 #define NO_ID -1
 
 #define PANEL_WIDTH 132
-#define PANEL_HEIGHT 196
+#define PANEL_HEIGHT 192
 
 // A rectangle that the code replaces by a control of its own, or paints itself.
 #define PLACEHOLDER(id, x, y, width, height) LTEXT "", id, x, y, width, height, NOT WS_VISIBLE
