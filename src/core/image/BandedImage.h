@@ -81,6 +81,7 @@ public:
     int Height() const { return m_bounds.bottom - m_bounds.top; }
     // Left and top are the image's place in the image that it was cut from.
     const RECT& Bounds() const { return m_bounds; }
+    void SetPosition(POINT corner) { m_bounds = {corner.x, corner.y, corner.x + Width(), corner.y + Height()}; }
     bool HasSameSize(const CBandedImage& other) const { return Width() == other.Width() && Height() == other.Height(); }
     bool SharesStorageWith(const CBandedImage& other) const { return IsValid() && m_bands == other.m_bands; }
     bool IsShared() const { return m_bands.use_count() > 1; }

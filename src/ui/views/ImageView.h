@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "framework/Drawing.h"
 #include "framework/ScrollView.h"
 #include "ui/views/ImageViewHost.h"
 
@@ -101,9 +103,15 @@ protected:
     bool OnEraseBackground(HDC dc) override;
 
 private:
-    RECT ComposeVisible(const CBandedImage& picture, HDC dc, RECT clip) const;
+    // A handle of its own, so that the mask's channel view is never put on the host's image.
+    CBandedImage GetPicture() const;
+    // `clip` is in the coordinates of the scrolled area.
+    void ComposeVisible(const CBandedImage& picture, HDC dc, RECT clip) const;
+    // The zoomed size, rounded to nearest for scrolling and up for drawing.
     SIZE GetScrollSize() const;
     SIZE GetDisplaySize() const;
 
     double m_zoom = 1.0;
+    std::optional<CMemoryDC> m_buffer;
+    SIZE m_bufferSize = {};
 };
