@@ -1,0 +1,47 @@
+// What the layer-blend kernels have in common: their settings, and the choice of pixel types once a row.
+#pragma once
+
+#include "blend/BlendIfRanges.h"
+#include "blend/RowOpDefLayerBlend.h"
+#include "core/rowops/RowPixel.h"
+
+inline const CRowOpDefLayerBlend& AsLayerBlend(const CRowOpDef& definition) {
+    return static_cast<const CRowOpDefLayerBlend&>(definition);
+}
+
+// A kernel's own copy, which the compiler need not read again after each pixel that it stores.
+struct LayerSettings {
+    explicit LayerSettings(const CRowOpDefLayerBlend& layer)
+        : opacity(layer.Opacity()),
+          keepDstAlpha(layer.m_keepDstAlpha),
+          blendIf(layer.m_blendIf && layer.m_blendIf->m_enabled != 0 ? layer.m_blendIf : nullptr) {}
+
+    template <class Dst>
+    void StoreAlpha(Dst& below, uint32_t alpha) const {
+        below.SetAlpha(keepDstAlpha ? below.Alpha() : alpha);
+    }
+
+    uint8_t opacity;
+    bool keepDstAlpha;
+    const BlendIfRanges* blendIf; // null when it is off
+};
+
+// The 8-bit types that one generic kernel serves in any mix.
+template <class OpaquePixel, class AlphaPixel>
+struct PixelFamily8 {
+    static constexpr bool Holds(CPixelType type) { return type == OpaquePixel::kType || type == AlphaPixel::kType; }
+    static constexpr bool Holds(CPixelType dstType, CPixelType srcType) { return Holds(dstType) && Holds(srcType); }
+
+    // A RowKernel that runs `Rows::Run<Dst, Src>(layer, row)` for the row's own two types.
+    template <class Rows>
+    static void Kernel(const CRowOpDef& definition, const RowDesc& row) {
+        constexpr void (*kByAlphas[2][2])(const CRowOpDefLayerBlend&, const RowDesc&) = {
+            {Rows::template Run<OpaquePixel, OpaquePixel>, Rows::template Run<OpaquePixel, AlphaPixel>},
+            {Rows::template Run<AlphaPixel, OpaquePixel>, Rows::template Run<AlphaPixel, AlphaPixel>},
+        };
+        kByAlphas[row.dst.type.HasAlpha()][row.src.type.HasAlpha()](AsLayerBlend(definition), row);
+    }
+};
+
+using ColorFamily8 = PixelFamily8<PixelBgr8, PixelBgra8>;
+using GreyFamily8 = PixelFamily8<PixelGrey8, PixelGreyAlpha8>;
