@@ -158,21 +158,21 @@ std::wstring CEditNum::FormatValue(double value) const {
 
 LRESULT CEditNum::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_SETTEXT:
-    case WM_GETTEXT:
-    case WM_GETTEXTLENGTH: return m_edit.HasWindow() ? m_edit.Send(message, wParam, lParam) : Default();
-    case WM_SETTINGCHANGE: PlaceChildren(); return Default();
-    default: return CWindow::WindowProc(message, wParam, lParam);
+        case WM_SETTEXT:
+        case WM_GETTEXT:
+        case WM_GETTEXTLENGTH: return m_edit.HasWindow() ? m_edit.Send(message, wParam, lParam) : Default();
+        case WM_SETTINGCHANGE: PlaceChildren(); return Default();
+        default: return CWindow::WindowProc(message, wParam, lParam);
     }
 }
 
 // The parent answers for the tooltips of the edit and the button, as if they were the field's.
 bool CEditNum::OnNotify(NMHDR& header, LRESULT& result) {
     switch (header.code) {
-    case TTN_GETDISPINFOW: result = RelayTipText(header); return true;
-    case TTN_SHOW:
-    case TTN_POP: result = RelayTipEvent(header); return true;
-    default: return false;
+        case TTN_GETDISPINFOW: result = RelayTipText(header); return true;
+        case TTN_SHOW:
+        case TTN_POP: result = RelayTipEvent(header); return true;
+        default: return false;
     }
 }
 
@@ -222,8 +222,8 @@ void CEditNum::OnLButtonDown(UINT /*keys*/, POINT /*point*/) {
 }
 
 bool CEditNum::IsOwnWindow(HWND window) const {
-    return window &&
-           (window == Handle() || window == m_edit.Handle() || window == m_button.Handle() || window == m_button.Popup());
+    return window && (window == Handle() || window == m_edit.Handle() || window == m_button.Handle() ||
+                      window == m_button.Popup());
 }
 
 void CEditNum::ReportFocus(UINT code, HWND other) const {

@@ -120,9 +120,9 @@ void CEditNumSlider::EndTracking() {
 
 LRESULT CEditNumSlider::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CLOSE:
-    case WM_DESTROY: EndTracking(); return 0;
-    default: return CWindow::WindowProc(message, wParam, lParam);
+        case WM_CLOSE:
+        case WM_DESTROY: EndTracking(); return 0;
+        default: return CWindow::WindowProc(message, wParam, lParam);
     }
 }
 

@@ -68,14 +68,10 @@ uint32_t ParseUnsignedHex(std::string_view text) {
 
 int DecimalsOf(EEditNumMode mode) {
     switch (mode) {
-    case EEditNumMode::Thousandths:
-        return 3;
-    case EEditNumMode::Hundredths:
-        return 2;
-    case EEditNumMode::Tenths:
-        return 1;
-    default:
-        return 0;
+        case EEditNumMode::Thousandths: return 3;
+        case EEditNumMode::Hundredths: return 2;
+        case EEditNumMode::Tenths: return 1;
+        default: return 0;
     }
 }
 

@@ -41,10 +41,11 @@ void DrawButtonFrame(HDC dc, EButtonState state, const RECT& rect, bool focused)
 
 LRESULT CXPButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CANCELMODE: OnCancelMode(); return 0;
-    case BM_SETCHECK: return OnSetCheck(wParam != BST_UNCHECKED);
-    case BM_GETCHECK: return m_checked ? BST_CHECKED : BST_UNCHECKED; // the system keeps none for owner-drawn buttons
-    default: return CButton::WindowProc(message, wParam, lParam);
+        case WM_CANCELMODE: OnCancelMode(); return 0;
+        case BM_SETCHECK: return OnSetCheck(wParam != BST_UNCHECKED);
+        case BM_GETCHECK:
+            return m_checked ? BST_CHECKED : BST_UNCHECKED; // the system keeps none for owner-drawn buttons
+        default: return CButton::WindowProc(message, wParam, lParam);
     }
 }
 
