@@ -86,7 +86,7 @@ bool CEditNum::CreateChildren(bool withSlider) {
     if (!m_edit.Create(WS_CHILD | WS_VISIBLE, EditRect(client, kEditAsCreated), Handle(), IDC_EDITNUM_EDIT))
         return false;
     m_edit.SetFont(reinterpret_cast<HFONT>(SendMessageW(Parent(), WM_GETFONT, 0, 0)));
-    return !withSlider || m_button.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW | BS_CENTER | BS_VCENTER,
+    return !withSlider || m_button.Create({}, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW | BS_CENTER | BS_VCENTER,
                                           ButtonRect(client, kButtonAsCreated), Handle(), IDC_EDITNUM_BUTTON);
 }
 
