@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/ErrorResult.h"
+
 class CBandedImage;
 class CProgressRange;
 
@@ -13,6 +15,10 @@ enum class ECommandResult : int32_t { Ok = 0, ImageTooSmall = -1, NotImplemented
 
 constexpr int ToCode(ECommandResult result) {
     return static_cast<int>(result);
+}
+
+constexpr int ToCode(ECoreError error) {
+    return static_cast<int>(error);
 }
 
 // The four images are the command's own objects, so a view put on one of them reaches nobody else.

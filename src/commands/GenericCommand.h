@@ -80,13 +80,13 @@ protected:
 
 private:
     void PrepareRun();
-    int LaunchWorker();
+    bool LaunchWorker() noexcept;
     void WorkerProc() noexcept;
     int ExecuteAndMerge();
     void FinishRun(int code) noexcept;
-    int RestoreOutput() noexcept;
-    static int ProgressCallback(CProgressRange* range, double now);
-    static int QueryCancel(CProgressRange* range, double now);
+    int CopyInputToOutput();
+    static bool ProgressCallback(CProgressRange& range, double time);
+    static bool QueryCancel(CProgressRange& range, double time);
 
     CParameterSet m_parameters;
     EToolCommand m_declaredTool = EToolCommand::None;
@@ -102,5 +102,5 @@ private:
     LPARAM m_runNumber = 0;
     std::atomic<bool> m_running = false;
     std::atomic<bool> m_cancel = false;
-    std::atomic<int> m_lastResult = static_cast<int>(ECoreError::NoData);
+    std::atomic<int> m_lastResult = ToCode(ECoreError::NoData);
 };

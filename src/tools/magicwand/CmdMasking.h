@@ -2,11 +2,8 @@
 #pragma once
 
 #include "commands/GenericCommand.h"
-
-#include <memory>
-
-class CSeedPropagation;
-struct MaskingState;
+#include "tools/magicwand/MagicWand.h"
+#include "tools/magicwand/SeedPropagation.h"
 
 // The worker copies the two bound lists as it starts, and adds their points to the bound mark image.
 class CCmdMasking final : public CGenericCommand {
@@ -20,6 +17,8 @@ public:
     std::string GetRegistryKey() const override;
 
 private:
-    std::unique_ptr<CSeedPropagation> m_propagation;
-    std::unique_ptr<MaskingState> m_state;
+    int CutOut(CCommandRunContext& context);
+
+    CSeedPropagation m_propagation;
+    MaskingCache m_cache;
 };
