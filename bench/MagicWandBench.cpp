@@ -117,7 +117,8 @@ void MeasureBoxMean(CBench& bench) {
 const CBenchCase kSmallMean("filters/box mean 3 x 3", MeasureBoxMean<3>);
 const CBenchCase kLargeMean("filters/box mean 31 x 31", MeasureBoxMean<31>);
 
-const CBenchCase kContract("filters/contract by 100",
-                           [](CBench& bench) { MeasureOnNoise(bench, [](CBandedImage& mask) { ContractMask(mask, 100); }); });
+const CBenchCase kContract("filters/contract by 100", [](CBench& bench) {
+    MeasureOnNoise(bench, [](CBandedImage& mask) { ContractMask(mask, 100); });
+});
 
 } // namespace

@@ -1,9 +1,9 @@
 // A switch. It can also be read and written as an integer, 0 or 1.
 #pragma once
 
-#include "commands/GenericParameter.h"
-
 #include <atomic>
+
+#include "commands/GenericParameter.h"
 
 class CBooleanParameter final : public CGenericParameter {
 public:

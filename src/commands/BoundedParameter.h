@@ -1,18 +1,21 @@
 // What the integer, colour and pointer parameters share: a number with bounds and a default.
 #pragma once
 
-#include "commands/GenericParameter.h"
-
 #include <algorithm>
 #include <atomic>
 #include <utility>
+
+#include "commands/GenericParameter.h"
 
 // `Self` is the subclass; it is constructed from the same four arguments.
 template <class Self, class Number>
 class CBoundedParameter : public CGenericParameter {
 public:
     CBoundedParameter(std::string name, Number minimum, Number maximum, Number defaultValue)
-        : CGenericParameter(std::move(name)), m_minimum(minimum), m_maximum(maximum), m_default(defaultValue),
+        : CGenericParameter(std::move(name)),
+          m_minimum(minimum),
+          m_maximum(maximum),
+          m_default(defaultValue),
           m_value(defaultValue) {}
 
     std::unique_ptr<CGenericParameter> Clone() const override {

@@ -1,6 +1,10 @@
 // The base of the tools' commands: a parameter set, four images, and a worker thread that runs Execute.
 #pragma once
 
+#include <atomic>
+#include <functional>
+#include <thread>
+
 #include "commands/CommandMessages.h"
 #include "commands/CommandRunContext.h"
 #include "commands/ParameterSet.h"
@@ -8,10 +12,6 @@
 #include "core/ErrorResult.h"
 #include "core/ProgressRange.h"
 #include "core/image/BandedImage.h"
-
-#include <atomic>
-#include <functional>
-#include <thread>
 
 // Everything but Execute is called on the user-interface thread. While a run lasts, that thread leaves alone
 // the command's images, writes none of their pixels, and keeps off whatever the pointer parameters point to.

@@ -1,12 +1,12 @@
 #include "commands/GenericParameter.h"
 
-#include "commands/RegistryKey.h"
-
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>
 #include <utility>
+
+#include "commands/RegistryKey.h"
 
 CGenericParameter::CGenericParameter(std::string name) : m_name(std::move(name)) {}
 

@@ -1,12 +1,12 @@
 #include "commands/ParameterSet.h"
 
+#include <new>
+
 #include "commands/BooleanParameter.h"
 #include "commands/ColorParameter.h"
 #include "commands/IntegerParameter.h"
 #include "commands/PointerParameter.h"
 #include "commands/RegistryKey.h"
-
-#include <new>
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The named parameters of one tool or of the main dialog, kept in the order of their ids.
 #pragma once
 
+#include <map>
+
 #include "commands/GenericParameter.h"
 #include "commands/ParameterId.h"
-
-#include <map>
 
 // The name of the main dialog's set, and the start of every tool's.
 inline constexpr std::string_view kProductSetName = "Veltrace Kestel\\3.2";

@@ -1,9 +1,9 @@
 #include "commands/PresetFormat.h"
 
-#include "commands/ParameterSet.h"
-
 #include <algorithm>
 #include <array>
+
+#include "commands/ParameterSet.h"
 
 namespace {
 
@@ -28,8 +28,9 @@ void ParseLine(std::string_view line, CParameterSet& parameters) {
 }
 
 bool EqualsIgnoringCase(std::wstring_view text, std::wstring_view lowerCase) {
-    return std::ranges::equal(text, lowerCase,
-                              [](wchar_t c, wchar_t lower) { return (c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c) == lower; });
+    return std::ranges::equal(text, lowerCase, [](wchar_t c, wchar_t lower) {
+        return (c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c) == lower;
+    });
 }
 
 // Windows opens a device for these names in every folder and with every ending.

@@ -1,9 +1,9 @@
 // Limits a command's result to the host's selection.
 #pragma once
 
-#include "core/ErrorResult.h"
-
 #include <cstdint>
+
+#include "core/ErrorResult.h"
 
 class CBandedImage;
 

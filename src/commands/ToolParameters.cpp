@@ -9,24 +9,24 @@ namespace {
 void Declare(CParameterSet& parameters, EParameterId id) {
     using enum EParameterId;
     switch (id) {
-    case ObjectBackgroundPreference: parameters.AddInteger(id, -250, 250, 0); break;
-    case Sharpness: parameters.AddInteger(id, 0, 100, 5); break;
-    case Strength: parameters.AddInteger(id, 0, 100, 30); break;
-    case BoundarySmoothing: parameters.AddInteger(id, 0, 10, 0); break;
-    case Feathering: parameters.AddInteger(id, 0, 50, 1); break;
-    case Contract:
-    case Contrast:
-    case CleanupFillHoles:
-    case RemoveSpeckle: parameters.AddInteger(id, 0, 100, 0); break;
-    case ComplicatedColor:
-    case LastRun:
-    case FillHoles:
-    case TexturedBackground: parameters.AddBoolean(id); break;
-    case IterForeBackMask:
-    case VectorPointBack:
-    case VectorPointFore:
-    case IterAnnotation: parameters.AddPointer(id); break;
-    default: throw std::invalid_argument("not a tool's option");
+        case ObjectBackgroundPreference: parameters.AddInteger(id, -250, 250, 0); break;
+        case Sharpness: parameters.AddInteger(id, 0, 100, 5); break;
+        case Strength: parameters.AddInteger(id, 0, 100, 30); break;
+        case BoundarySmoothing: parameters.AddInteger(id, 0, 10, 0); break;
+        case Feathering: parameters.AddInteger(id, 0, 50, 1); break;
+        case Contract:
+        case Contrast:
+        case CleanupFillHoles:
+        case RemoveSpeckle: parameters.AddInteger(id, 0, 100, 0); break;
+        case ComplicatedColor:
+        case LastRun:
+        case FillHoles:
+        case TexturedBackground: parameters.AddBoolean(id); break;
+        case IterForeBackMask:
+        case VectorPointBack:
+        case VectorPointFore:
+        case IterAnnotation: parameters.AddPointer(id); break;
+        default: throw std::invalid_argument("not a tool's option");
     }
 }
 

@@ -1,10 +1,10 @@
 // The parameters that the tools declare, with their ranges and defaults in one place.
 #pragma once
 
+#include <initializer_list>
+
 #include "commands/ParameterSet.h"
 #include "commands/ToolCommand.h"
-
-#include <initializer_list>
 
 // Declares ToolIdx (with `tool` as its default), IterHolder and the given options and pointers.
 // The four brush options are declared by DeclareBrushParameters instead.
