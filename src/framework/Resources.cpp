@@ -1,5 +1,10 @@
 #include "framework/Resources.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "framework/Drawing.h"
+
 namespace {
 
 HINSTANCE g_resourceModule = nullptr;
@@ -34,4 +39,26 @@ HCURSOR LoadResourceCursor(UINT id) {
 
 HICON LoadResourceIcon(UINT id, int side) {
     return static_cast<HICON>(LoadImageW(GetResourceModule(), MAKEINTRESOURCEW(id), IMAGE_ICON, side, side, LR_SHARED));
+}
+
+UniqueBitmap LoadFaceBitmap(UINT id) {
+    UniqueBitmap bitmap(
+        static_cast<HBITMAP>(LoadImageW(GetResourceModule(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, 0)));
+    BITMAP shape = {};
+    if (!GetObjectW(bitmap.Get(), sizeof shape, &shape))
+        return {};
+    BITMAPINFO format = {};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), shape.bmWidth, shape.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<RGBQUAD> pixels(static_cast<size_t>(shape.bmWidth) * shape.bmHeight);
+    const CClientDC screen(nullptr);
+    if (!GetDIBits(screen, bitmap.Get(), 0, shape.bmHeight, pixels.data(), &format, DIB_RGB_COLORS))
+        return {};
+
+    constexpr COLORREF kKey = RGB(192, 192, 192);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    std::ranges::replace_if(
+        pixels, [](RGBQUAD pixel) { return RGB(pixel.rgbRed, pixel.rgbGreen, pixel.rgbBlue) == kKey; },
+        RGBQUAD{GetBValue(face), GetGValue(face), GetRValue(face), 0});
+    SetDIBits(screen, bitmap.Get(), 0, shape.bmHeight, pixels.data(), &format, DIB_RGB_COLORS);
+    return bitmap;
 }

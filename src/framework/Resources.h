@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/Handles.h"
+
 // The module that this code is linked into.
 HINSTANCE GetCodeModule();
 
@@ -19,3 +21,6 @@ std::wstring LoadResourceString(UINT id);
 // Shared cursors and icons: the system frees them with the resource module. Null when missing.
 HCURSOR LoadResourceCursor(UINT id);
 HICON LoadResourceIcon(UINT id, int side);
+
+// A bitmap whose light grey pixels (192, 192, 192) have taken the dialogs' present face colour. Empty when missing.
+UniqueBitmap LoadFaceBitmap(UINT id);

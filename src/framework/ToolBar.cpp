@@ -70,14 +70,14 @@ bool CToolBar::Create(HWND parent, DWORD style, UINT id) {
 }
 
 bool CToolBar::LoadToolBar(UINT resourceId) {
-    HINSTANCE module = GetResourceModule();
-    const std::optional<ToolBarResource> resource = FindToolBar(module, resourceId);
-    if (!HasWindow() || !resource || !FindResourceW(module, MAKEINTRESOURCEW(resourceId), RT_BITMAP)) {
+    const std::optional<ToolBarResource> resource = FindToolBar(GetResourceModule(), resourceId);
+    m_pictures = LoadFaceBitmap(resourceId);
+    if (!HasWindow() || !resource || !m_pictures) {
         return false;
     }
     Send(TB_SETBITMAPSIZE, 0, MAKELPARAM(resource->pictureWidth, resource->pictureHeight));
     const auto pictures = std::ranges::count_if(resource->commands, [](WORD command) { return command != 0; });
-    TBADDBITMAP bitmap = {module, resourceId};
+    TBADDBITMAP bitmap = {nullptr, reinterpret_cast<UINT_PTR>(m_pictures.Get())};
     auto picture =
         static_cast<int>(Send(TB_ADDBITMAP, static_cast<WPARAM>(pictures), reinterpret_cast<LPARAM>(&bitmap)));
     if (picture < 0) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/Window.h"
+#include "platform/Handles.h"
 
 // Asks a bar to update its buttons; wParam non-zero disables those without a handler.
 constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
@@ -14,7 +15,7 @@ public:
     bool Create(HWND parent, DWORD style, UINT id = kDefaultId);
 
     // Takes the buttons from a TOOLBAR resource of the resource module and their pictures from the bitmap
-    // of the same id. False when either is missing.
+    // of the same id (see LoadFaceBitmap). False when either is missing.
     bool LoadToolBar(UINT resourceId);
 
     // The size that shows every button, in one row or in one column. Lays the buttons out that way.
@@ -22,4 +23,8 @@ public:
 
     // Runs the target's update handlers for every button (see CCommandUI::Update).
     void UpdateButtons(CWindow& target, bool disableUnhandled);
+
+private:
+    // The control does not promise to copy them.
+    UniqueBitmap m_pictures;
 };

@@ -1,14 +1,17 @@
 // A floating palette of six tool buttons that act as one group of radio buttons.
 #pragma once
 
-#include <memory>
+#include <array>
 
 #include "framework/Dialog.h"
+#include "ui/controls/TCButton.h"
 
 class CImageView;
 
 class CToolPalette : public CDialog {
 public:
+    static constexpr size_t kButtonCount = 6;
+
     explicit CToolPalette(HWND parent = nullptr);
     ~CToolPalette() override;
 
@@ -20,7 +23,5 @@ protected:
     bool OnCommand(UINT id, UINT code) override;
 
 private:
-    struct Buttons;
-
-    std::unique_ptr<Buttons> m_buttons;
+    std::array<CTCButton, kButtonCount> m_buttons;
 };
