@@ -20,9 +20,9 @@ public:
     int Height() const { return m_viewSize.cy; }
 
     // Throws BadArgument for a row outside the storage; the column is not checked.
-    uint8_t* PixelAddress(int x, int y);
+    uint8_t* PixelAddress(int x, int y) const;
     // For a point in the storage.
-    CErrorRef BandOfPoint(POINT point, POINT& band) const;
+    CErrorRef BandOfPoint(POINT point, POINT& band) const { return BandOfStoredPoint(point, band); }
 
 private:
     POINT m_origin{};
@@ -30,5 +30,4 @@ private:
     SIZE m_viewSize{};
     int m_step = 0; // bytes per stored pixel
     int m_channelOffset = 0;
-    CSharedArray<bool> m_bandLocked; // its last owner unlocks the flagged bands
 };

@@ -56,12 +56,16 @@ class CBandStorage {
 public:
     bool IsValid() const { return m_bands != nullptr; }
     CPixelType Type() const { return m_type; }
+    // Any index can be looked up behind it: entries past those in use are black.
+    Palette StoredPalette() const { return {m_palette.get(), static_cast<size_t>(m_paletteCount)}; }
 
 protected:
+    CErrorRef BandOfStoredPoint(POINT point, POINT& band) const;
+
     CPixelType m_type;
     RECT m_bandRange{}; // one column of bands
     CSharedArray<CImageBand> m_bands;
-    CSharedArray<RGBQUAD> m_palette; // has an entry for every index, however many are in use
+    CSharedArray<RGBQUAD> m_palette;
     int m_paletteCount = 0;
     int m_width = 0;
     int m_height = 0;
@@ -155,12 +159,12 @@ public:
     // ---- Rows
 
     // A stored row, unchecked and whatever the view: the fast way for kernels. Not for packed types.
-    uint8_t* Row(int row) const { return m_rowPointers[m_origin.y + row] + ByteOfColumn(0); }
+    uint8_t* Row(int row) const { return StoredByte(row, 0); }
     // The same, checked.
     CErrorRef RawRowPointer(uint8_t*& pixels, int row) const;
 
     // Pixels of a row in the view type, up to the right edge when count is -1. CRowLock pairs the calls.
-    // A packed row that would start inside a byte is refused.
+    // A packed row that would start inside a byte is refused, unless a view unpacks it.
     CErrorRef LockRow(uint8_t*& pixels, int row, int first = 0, int count = -1) const;
     uint8_t* LockRowAddress(int row, int first = 0, int count = -1) const;
     void UnlockRow(int row) const {
@@ -187,19 +191,25 @@ public:
 
 private:
     friend class CBandPixelAccessor;
+    friend CErrorRef CopyImagePixels(CBandedImage& destination, const CBandedImage& source);
 
     int64_t BitOfColumn(int column) const { return (int64_t{m_origin.x} + column) * m_bitsPerPixel; }
     ptrdiff_t ByteOfColumn(int column) const { return static_cast<ptrdiff_t>(BitOfColumn(column) / 8); }
-    bool StartsInsideByte(int column) const { return BitOfColumn(column) % 8 != 0; }
+    int BitInByte(int column) const { return static_cast<int>(BitOfColumn(column) % 8); }
+    bool StartsInsideByte(int column) const { return BitInByte(column) != 0; }
+    uint8_t* StoredByte(int row, int column) const { return m_rowPointers[m_origin.y + row] + ByteOfColumn(column); }
 
     void Swap(CBandedImage& other) noexcept;
     void TakeViewOf(const CBandedImage& other, EViewAccess access);
+    void RemoveView(EViewAccess access);
+    CErrorRef LockBufferedRow(uint8_t*& pixels, int row, int first, int count) const;
     void UnlockBufferedRow(int row) const noexcept;
+    void FillPacked(uint8_t index);
     void CreatePalette(Palette palette, int count);
     void CreateBands(int stride, bool zero);
     CErrorRef Make(int width, int height, CPixelType type, const CColorValue* fill);
 
-    CSharedArray<uint8_t*> m_rowPointers; // one per stored row; keeps the bands locked
+    CSharedArray<uint8_t*> m_rowPointers; // one per stored row
     RECT m_bounds{};
     POINT m_origin{}; // of the visible rectangle, in the storage
     int m_bitsPerPixel = 0;
