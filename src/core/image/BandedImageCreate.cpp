@@ -34,10 +34,11 @@ CErrorRef CBandedImage::Create(int width, int height, CPixelType type, const CCo
     if (!type.IsStorable() || width < 1 || height < 1)
         return ECoreError::BadArgument;
 
-    // Rows are addressed by int, bits included, and no image can be larger than half the address space.
+    // An int counts the bits of a row, in any view; no image is larger than half the address space.
+    constexpr int kMostColumns = INT_MAX / 64;
     constexpr int64_t kMostBytes = std::min<int64_t>(PTRDIFF_MAX, int64_t{1} << 40);
     const int64_t rowBytes = type.BytesFor(CeilDiv(width, kRowAlignment) * kRowAlignment);
-    if (rowBytes > INT_MAX / 8 || height > INT_MAX - kBandRows || rowBytes * height > kMostBytes)
+    if (width > kMostColumns || height > INT_MAX - kBandRows || rowBytes * height > kMostBytes)
         return ECoreError::OutOfMemory;
 
     return CatchErrors([&] {

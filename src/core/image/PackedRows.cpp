@@ -1,5 +1,6 @@
 #include "core/image/PackedRows.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -34,6 +35,13 @@ void SetBitRun(uint8_t* row, int firstBit, int rowBytes, int count) {
 }
 
 void CopyBitRun(uint8_t* destination, int destinationBit, const uint8_t* source, int sourceBit, int count) {
+    // A run that moves to the right within its own row is copied from its end.
+    const auto start = [](const uint8_t* row, int bit) { return uint64_t{reinterpret_cast<uintptr_t>(row)} * 8 + bit; };
+    if (start(destination, destinationBit) - start(source, sourceBit) < static_cast<uint64_t>(std::max(count, 0))) {
+        for (int i = count - 1; i >= 0; --i)
+            SetPackedPixel<1>(destination, destinationBit + i, PackedPixel<1>(source, sourceBit + i));
+        return;
+    }
     int done = 0;
     if (count >= 8 && destinationBit % 8 == 0 && sourceBit % 8 == 0) {
         std::memmove(destination + destinationBit / 8, source + sourceBit / 8, count / 8);
