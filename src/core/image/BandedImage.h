@@ -57,7 +57,7 @@ public:
     bool IsValid() const { return m_bands != nullptr; }
     CPixelType Type() const { return m_type; }
     // Any index can be looked up behind it: entries past those in use are black.
-    Palette StoredPalette() const { return {m_palette.get(), static_cast<size_t>(m_paletteCount)}; }
+    std::span<RGBQUAD> StoredPalette() const { return {m_palette.get(), static_cast<size_t>(m_paletteCount)}; }
 
 protected:
     CErrorRef BandOfStoredPoint(POINT point, POINT& band) const;
@@ -92,8 +92,6 @@ public:
 
     // The palette that the rows are seen with: the grey ramp for 8-bit grey views.
     Palette PaletteEntries() const;
-    // The storage's own palette, which every image that shares the pixels sees.
-    std::span<RGBQUAD> StoredPalette() { return {m_palette.get(), static_cast<size_t>(m_paletteCount)}; }
     int PaletteSize() const { return static_cast<int>(PaletteEntries().size()); }
 
     // ---- Creating. Without a fill colour every byte is 0. A failure leaves the image empty.

@@ -26,7 +26,9 @@ constexpr std::array kKernels{kKernelsInto<Sample, 1>, kKernelsInto<Sample, 2>, 
                               kKernelsInto<Sample, 4>};
 
 ChannelKernel FindKernel(CPixelType destination, CPixelType source) {
-    const auto& kernels = source.Is8Bit() ? kKernels<uint8_t> : source.Is16Bit() ? kKernels<uint16_t> : kKernels<uint32_t>;
+    const auto& kernels = source.Is8Bit()    ? kKernels<uint8_t>
+                          : source.Is16Bit() ? kKernels<uint16_t>
+                                             : kKernels<uint32_t>;
     return kernels[destination.SamplesPerPixel() - 1][source.SamplesPerPixel() - 1];
 }
 

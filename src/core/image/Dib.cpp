@@ -57,7 +57,8 @@ CErrorRef CBandedImage::CreateFromDib(std::span<const uint8_t> dib, CPixelType t
         return ECoreError::BadArgument;
 
     const Palette colors(reinterpret_cast<const RGBQUAD*>(dib.data() + header.biSize), colorCount);
-    const Palette used = colors.first(header.biClrUsed == 0 ? colorCount : std::min<size_t>(header.biClrUsed, colorCount));
+    const Palette used =
+        colors.first(header.biClrUsed == 0 ? colorCount : std::min<size_t>(header.biClrUsed, colorCount));
     type = ChooseType(stored, colors, type);
     if (type == NoType)
         return ECoreError::BadArgument;

@@ -124,7 +124,7 @@ CErrorRef CBandedImage::Draw(HDC dc, const RECT& destination, const RECT& source
     if (IsRectEmpty(&destination) || IsRectEmpty(&source) || BandRange(source, bands).Failed())
         return ECoreError::BadArgument;
 
-    const Palette palette = m_type.IsGrey() ? GreyRampPalette() : StoredPalette();
+    const Palette palette = m_type.IsGrey() ? GreyRampPalette() : Palette(StoredPalette());
     BitmapInfo info{};
     std::ranges::copy(palette, info.colors.begin());
     const CachedTransform toDevice = MapRectOnto(source, destination);

@@ -40,10 +40,10 @@ void CPixelType::StoreColor(void* destination, uint32_t color) const {
 }
 
 const char* CPixelType::Name() const {
-    static constexpr std::array kNames{
-        "NoType",       "Indexed1",  "Indexed4",       "Indexed8", "IndexedAlpha8", "Grey8",          "GreyAlpha8",
-        "Bgr8",         "Bgra8",     "PremulBgra8",    "Grey16",   "GreyAlpha16",   "Bgr16",          "Bgra16",
-        "PremulBgra16", "GreyFloat", "GreyAlphaFloat", "BgrFloat", "BgraFloat",     "PremulBgraFloat"};
+    static constexpr std::array kNames{"NoType",    "Indexed1",       "Indexed4", "Indexed8",  "IndexedAlpha8",
+                                       "Grey8",     "GreyAlpha8",     "Bgr8",     "Bgra8",     "PremulBgra8",
+                                       "Grey16",    "GreyAlpha16",    "Bgr16",    "Bgra16",    "PremulBgra16",
+                                       "GreyFloat", "GreyAlphaFloat", "BgrFloat", "BgraFloat", "PremulBgraFloat"};
     const int id = static_cast<int>(m_id);
     return Between(NoType, PremulBgraFloat) ? kNames[id] : id == -1 ? "AnyType" : "UnknownType";
 }

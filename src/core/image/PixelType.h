@@ -98,7 +98,10 @@ public:
         constexpr int kTypesPerDepth = 5;
         if (Between(Indexed1, Indexed4))
             return Indexed8;
-        return Is8Bit() ? *this : Is16Bit() ? Plus(-kTypesPerDepth) : IsFloat() ? Plus(-2 * kTypesPerDepth) : CPixelType();
+        return Is8Bit()    ? *this
+               : Is16Bit() ? Plus(-kTypesPerDepth)
+               : IsFloat() ? Plus(-2 * kTypesPerDepth)
+                           : CPixelType();
     }
     constexpr CPixelType WithAlpha() const {
         if (IsIndexed())

@@ -88,7 +88,8 @@ constexpr ViewConversion LayoutView() {
 
 template <EPixelType Storage, EPixelType View>
 constexpr ViewConversion PaletteView() {
-    return {Storage, View, LookUpColors<CPixelType(View).SamplesPerPixel(), CPixelType(Storage).BitsPerPixel()>, nullptr};
+    return {Storage, View, LookUpColors<CPixelType(View).SamplesPerPixel(), CPixelType(Storage).BitsPerPixel()>,
+            nullptr};
 }
 
 template <EPixelType Storage>

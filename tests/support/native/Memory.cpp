@@ -47,7 +47,8 @@ HGLOBAL GlobalReAlloc(HGLOBAL handle, SIZE_T size, UINT flags) {
         return nullptr;
     memory->bytes = std::realloc(memory->bytes, std::max<size_t>(size, 1));
     if (size > memory->size)
-        std::memset(static_cast<char*>(memory->bytes) + memory->size, flags & GMEM_ZEROINIT ? 0 : 0xCD, size - memory->size);
+        std::memset(static_cast<char*>(memory->bytes) + memory->size, flags & GMEM_ZEROINIT ? 0 : 0xCD,
+                    size - memory->size);
     memory->size = size;
     return handle;
 }
