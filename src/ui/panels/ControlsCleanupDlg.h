@@ -1,0 +1,9 @@
+// The panel of Refine Mask.
+#pragma once
+
+#include "ui/panels/OptionsPanel.h"
+
+class CControlsCleanupDlg final : public COptionsPanel {
+public:
+    CControlsCleanupDlg();
+};

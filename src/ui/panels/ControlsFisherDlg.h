@@ -1,0 +1,9 @@
+// The panel of Magic Fill.
+#pragma once
+
+#include "ui/panels/OptionsPanel.h"
+
+class CControlsFisherDlg final : public COptionsPanel {
+public:
+    CControlsFisherDlg();
+};
