@@ -17,6 +17,8 @@ public:
 
     // Null until CreateView.
     CImageView* View() const { return m_pView.get(); }
+    // A message box under the dialog's title; answers the button's id.
+    int ShowMessage(const std::wstring& text, UINT type = MB_OK) const;
 
     bool PreTranslateMessage(MSG& message) override;
     void OnZoomChanged(double zoom) override;

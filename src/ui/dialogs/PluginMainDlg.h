@@ -16,15 +16,7 @@
 
 class CPluginChildDlg;
 class CTCButton;
-
-// Resource ids of a picture button; 0 stands for none.
-struct PictureButtonLook {
-    UINT control = 0;
-    UINT picture = 0;
-    UINT tooltip = 0;
-    UINT pressedPicture = 0; // a button that has one is drawn without a frame
-    UINT caption = 0;
-};
+struct PictureButtonSetup;
 
 class CPluginMainDlg : public CProcessDlg, public CResizableGrip {
 public:
@@ -65,12 +57,13 @@ public:
     const CHistoryBuffer& History() const { return m_history; }
     uint64_t HistoryBytes() const { return m_historyBytes; }
     bool CanStepBack() const { return m_deferredStep || m_history.CountBack() > 0; }
-    bool CanStepForward() const { return !m_deferredStep && m_history.CountForward() > 0; }
+    bool CanStepForward() const { return m_history.CountForward() > 0; }
     // Stores the result as the current command's work. Without memory for it, no step is stored.
     void PushHistoryStep();
     // Starts again with just the base step.
     void ResetHistory();
-    // Both restore the result image and the view's marks, and answer the step gone to; null when there is none.
+    // Both answer the step gone to, or null when there is none. They restore its result image and marks,
+    // except the base step's, which has none.
     const HistoryStep* StepHistoryBack();
     const HistoryStep* StepHistoryForward();
 
@@ -101,7 +94,7 @@ protected:
     virtual int GetPanelTop() const;
 
     // Takes over a control. One whose picture is missing stays a plain button.
-    CTCButton& AddPictureButton(const PictureButtonLook& look);
+    CTCButton& AddPictureButton(const PictureButtonSetup& setup);
     // Null for a control that is no picture button.
     CTCButton* FindPictureButton(UINT control) const;
 
@@ -122,6 +115,9 @@ protected:
     void OnSize(UINT type, int width, int height) override;
     void OnOK() override;
 
+    static constexpr uint32_t kStandardChecker1 = 0xFFFFFF;
+    static constexpr uint32_t kStandardChecker2 = 0xC3CDD0;
+
     bool m_hasToolBar = true;
 
 private:
@@ -129,12 +125,15 @@ private:
 
     bool CreateWindows();
     bool CreatePanelWindow(CPluginChildDlg& panel);
+    void AddSmallButton(UINT control, UINT picture, UINT tooltip = 0);
     bool OnToolTipText(NMHDR& header);
 
+    void DeferHistoryStep();
     StepPtr TryMakeHistoryStep();
-    void StoreHistoryStep(StepPtr step);
+    void StoreDeferredStep();
     const HistoryStep* ShowHistoryStep(const HistoryStep* step);
-    bool FreeHistoryEntry(StepPtr step);
+    void DropRedoSteps();
+    void FreeHistoryEntry(StepPtr step);
     void FreeHistory();
 
     void DeclareSettings();

@@ -82,8 +82,8 @@ private:
     bool IsMarkerTool() const;
     bool IsBrushTool() const;
 
-    void ChooseTool(EToolCommand tool);
-    void SetActiveTool(EToolCommand tool);
+    bool MakeIdle();
+    bool SetActiveTool(EToolCommand tool);
     bool AttachTool();
     const ToolBinding* FindBinding() const;
     void LeaveTool();
@@ -104,7 +104,10 @@ private:
     void MarkAt(UINT keys, POINT point);
     void OnButtonUp(EButton button, POINT point);
     void EndDrag();
+    void EndMarkerDrag(EButton button);
+    void EndSeedDrag(EButton button);
     void EndEraserDrag();
+    void EndDefringeDrag();
     void AskRunToStop();
     EMarkSide MarkerSide(bool swapped) const;
     static EMarkSide SeedSide(EButton button);
