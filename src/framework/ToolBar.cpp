@@ -99,8 +99,12 @@ bool CToolBar::LoadToolBar(UINT resourceId) {
 
 SIZE CToolBar::CalcFixedLayout(bool horizontal) {
     const WPARAM count = CountButtons(*this);
-    RECT bounds = {};
-    Send(TB_SETROWS, MAKEWPARAM(horizontal ? 1 : count, TRUE), reinterpret_cast<LPARAM>(&bounds));
+    // The control wraps its buttons to its width.
+    const LONG buttonWidth = LOWORD(Send(TB_GETBUTTONSIZE));
+    const LONG width = horizontal ? buttonWidth * static_cast<LONG>(count) : buttonWidth;
+    SetWindowPos(Handle(), nullptr, 0, 0, width, ClientSize().cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Send(TB_AUTOSIZE);
+
     SIZE size = {};
     for (WPARAM index = 0; index < count; ++index) {
         RECT item = {};

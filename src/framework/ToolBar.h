@@ -18,7 +18,8 @@ public:
     // of the same id (see LoadFaceBitmap). False when either is missing.
     bool LoadToolBar(UINT resourceId);
 
-    // The size that shows every button, in one row or in one column. Lays the buttons out that way.
+    // The size that shows every button, in one row or (with TBSTYLE_WRAPABLE) in one column.
+    // The caller then gives the bar that size.
     SIZE CalcFixedLayout(bool horizontal);
 
     // Runs the target's update handlers for every button (see CCommandUI::Update).

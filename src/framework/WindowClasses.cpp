@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "framework/Resources.h"
 
@@ -33,22 +32,17 @@ ATOM RegisterPlainClass(UINT classStyle, WNDPROC procedure) {
     return RegisterClassW(&definition);
 }
 
-// The shell library carries a manifest that asks for version 6 of the controls and for nothing else.
-HANDLE CreateThemedControlsContext() {
-    constexpr WORD kShellManifest = 124;
-    constexpr std::wstring_view kFile = L"\\shell32.dll";
-    std::array<wchar_t, MAX_PATH + kFile.size()> path = {};
-    const UINT length = GetSystemDirectoryW(path.data(), MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) {
-        return INVALID_HANDLE_VALUE;
-    }
-    kFile.copy(&path[length], kFile.size());
-
+HANDLE CreateManifestContext() {
+    constexpr WORD kModuleManifest = 2;
     ACTCTXW context = {};
     context.cbSize = sizeof context;
-    context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    context.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    context.hModule = GetCodeModule();
+    context.lpResourceName = MAKEINTRESOURCEW(kModuleManifest);
+    // Windows wants the path as well as the module.
+    std::array<wchar_t, 1024> path = {};
+    GetModuleFileNameW(context.hModule, path.data(), static_cast<DWORD>(path.size() - 1));
     context.lpSource = path.data();
-    context.lpResourceName = MAKEINTRESOURCEW(kShellManifest);
     return CreateActCtxW(&context);
 }
 
@@ -68,7 +62,7 @@ const wchar_t* GetPlainWindowClass(UINT classStyle, WNDPROC procedure) {
 
 CThemedControlsScope::CThemedControlsScope() {
     if (g_themedControls == INVALID_HANDLE_VALUE) {
-        g_themedControls = CreateThemedControlsContext();
+        g_themedControls = CreateManifestContext();
     }
     m_active = g_themedControls != INVALID_HANDLE_VALUE && ActivateActCtx(g_themedControls, &m_cookie);
 }

@@ -7,7 +7,8 @@
 // Null when that fails.
 const wchar_t* GetPlainWindowClass(UINT classStyle, WNDPROC procedure);
 
-// Controls made within the scope are the themed ones of version 6, whatever the host's manifest says.
+// Windows made within the scope follow the code module's own manifest (resource 2) and not the host's: when it
+// depends on version 6 of the common controls, they are themed in any host.
 // It is kept around creation only, so that the host's own windows never come under it.
 class CThemedControlsScope {
 public:

@@ -60,9 +60,7 @@ bool Covers(const CBandedImage* tint, const CBandedImage& picture) {
 
 // The type that a picture is read as: one of the three that the composer knows.
 CPixelType ReadableType(CPixelType type) {
-    if (type == Indexed1 || type == Grey8)
-        return Grey8;
-    return type == Indexed4 || type == Indexed8 || type == Bgr8 ? Bgr8 : Bgra8;
+    return type == Grey8 || type == Bgr8 ? type : CPixelType(Bgra8);
 }
 
 bool Render(const CBandedImage& picture, const RECT& area, double zoom, const DisplayLook& look, CPixelType type,
@@ -72,12 +70,11 @@ bool Render(const CBandedImage& picture, const RECT& area, double zoom, const Di
     CDisplayComposer composer(picture, area, zoom, look);
     output.Create(area.right - area.left, area.bottom - area.top, type);
     corner = {area.left, area.top};
-    const auto pixelBytes = static_cast<size_t>(type.SamplesPerPixel());
     for (int y = area.top; y < area.bottom; ++y) {
         uint8_t* pixel = output.Row(y - area.top);
         for (const uint32_t word : composer.Row(y)) {
-            std::memcpy(pixel, &word, pixelBytes);
-            pixel += pixelBytes;
+            type.StoreColor(pixel, SwapRedBlue(word));
+            pixel += type.SamplesPerPixel();
         }
     }
     return true;
@@ -189,7 +186,7 @@ void CDisplayComposer::Sample(const Layer& layer, int sourceRow) {
 
 bool RenderZoomedImage(const CBandedImage& picture, const RECT& source, const RECT& visible, double zoom,
                        CBandedImage& output, POINT& corner) {
-    const CPixelType type = ReadableType(picture.ViewType()) == Grey8 ? Grey8 : Bgr8;
+    const CPixelType type = picture.ViewType() == Grey8 || picture.ViewType() == Indexed1 ? Grey8 : Bgr8;
     return Render(picture, ZoomedRect(source, visible, zoom), zoom, {}, type, output, corner);
 }
 
