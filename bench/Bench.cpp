@@ -67,7 +67,8 @@ bool RunCaseInNewProcess(const std::string& name, int megapixels) {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION child{};
     std::fflush(stdout);
-    if (!CreateProcessW(program.c_str(), arguments.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &child))
+    if (!CreateProcessW(program.c_str(), arguments.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                        &child))
         return false;
     const UniqueKernelHandle process(child.hProcess);
     const UniqueKernelHandle thread(child.hThread);
@@ -77,7 +78,8 @@ bool RunCaseInNewProcess(const std::string& name, int megapixels) {
 }
 
 int RunCases(const std::string& filter, const std::vector<int>& sizes) {
-    std::printf("%-44s %4s %10s %10s %9s %8s %8s\n", "case", "MP", "median ms", "CPU ms", "ns/pixel", "peak MB", "B/pixel");
+    std::printf("%-44s %4s %10s %10s %9s %8s %8s\n", "case", "MP", "median ms", "CPU ms", "ns/pixel", "peak MB",
+                "B/pixel");
     int failures = 0;
     for (const auto& [name, run] : Cases()) {
         for (const int megapixels : sizes) {

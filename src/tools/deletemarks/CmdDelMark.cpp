@@ -41,7 +41,8 @@ int CCmdDelMark::Execute(CCommandRunContext& context) {
     if (auto* marks = Parameters().GetPointer<CBandedImage>(EParameterId::IterForeBackMask)) {
         BakeMarks(*marks, background, foreground);
     } else {
-        auto newMarks = std::make_unique<CBandedImage>(MakeMarkImage(context.m_output->Width(), context.m_output->Height()));
+        auto newMarks =
+            std::make_unique<CBandedImage>(MakeMarkImage(context.m_output->Width(), context.m_output->Height()));
         BakeMarks(*newMarks, background, foreground);
         m_newMarkImage = std::move(newMarks);
         Parameters().SetPointer(EParameterId::IterForeBackMask, m_newMarkImage.get());

@@ -1,9 +1,9 @@
 // Delete Marks: bakes the strokes into the mark image and empties their lists, so that they vanish but still count.
 #pragma once
 
-#include "commands/GenericCommand.h"
-
 #include <memory>
+
+#include "commands/GenericCommand.h"
 
 // The worker writes the bound mark image and both bound lists.
 class CCmdDelMark final : public CGenericCommand {

@@ -162,7 +162,8 @@ void ProtectMarkedRegions(CRegions& regions, const CBandedImage& marks, EMarkVal
     for (int y = 0; y < marks.Height(); ++y) {
         const CRowLock row(marks, y);
         const Run* run = regions.RunsOfRow(y).data();
-        for (int x = 0; const void* found = std::memchr(row.Data() + x, MarkByte(mark), marks.Width() - x); x = run->end) {
+        for (int x = 0; const void* found = std::memchr(row.Data() + x, MarkByte(mark), marks.Width() - x);
+             x = run->end) {
             while (row.Data() + run->end <= found)
                 ++run;
             regions.Counts()[run->label] = INT_MAX;

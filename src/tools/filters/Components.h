@@ -1,12 +1,12 @@
 // The 8-connected regions of a mask, and the removal of speckles and holes that rests on them.
 #pragma once
 
-#include "core/ErrorResult.h"
-
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
+
+#include "core/ErrorResult.h"
 
 class CBandedImage;
 class CProgressRange;

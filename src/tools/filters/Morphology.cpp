@@ -16,8 +16,11 @@ enum class ESought { Clear, Set };
 class CNeighbourhood {
 public:
     CNeighbourhood(int width, int radius, ESought sought)
-        : m_radius(radius), m_soughtIsSet(sought == ESought::Set), m_found(width + 2 * static_cast<size_t>(radius)),
-          m_widened(m_found.size()), m_rowsLeft(width) {}
+        : m_radius(radius),
+          m_soughtIsSet(sought == ESought::Set),
+          m_found(width + 2 * static_cast<size_t>(radius)),
+          m_widened(m_found.size()),
+          m_rowsLeft(width) {}
 
     // A null row lies below the image.
     void TakeRow(const uint8_t* row) {
@@ -76,7 +79,8 @@ void ContractMask(CBandedImage& mask, int times, CProgressRange* parent) {
     const int width = mask.Width();
     const int radius = std::clamp(times, 0, std::max(width, mask.Height()));
     ChangeRows(mask, radius, ESought::Clear, parent, [width](int /*y*/, uint8_t* row, const int* nearClear) {
-        std::transform(row, row + width, nearClear, row, [](uint8_t value, int isNear) { return isNear > 0 ? 0 : value; });
+        std::transform(row, row + width, nearClear, row,
+                       [](uint8_t value, int isNear) { return isNear > 0 ? 0 : value; });
     });
 }
 

@@ -35,8 +35,10 @@ template <int Power>
 class CWindowSums {
 public:
     explicit CWindowSums(const Layout& layout)
-        : m_layout(layout), m_margin(layout.windowWidth / 2 * layout.channels),
-          m_columns(layout.SamplesPerRow() + 2 * m_margin), m_windows(layout.SamplesPerRow()) {}
+        : m_layout(layout),
+          m_margin(layout.windowWidth / 2 * layout.channels),
+          m_columns(layout.SamplesPerRow() + 2 * m_margin),
+          m_windows(layout.SamplesPerRow()) {}
 
     void MoveDown(const uint8_t* entering, const uint8_t* leaving) {
         ColumnSum* columns = m_columns.data() + m_margin;
@@ -287,7 +289,8 @@ int LocalDeviationRgb(const CBandedImage& source, CBandedImage& destination, int
     return FilterImage<CDeviation>(kColour, source, destination, window, parent);
 }
 
-BytePlane BoxMeanPlane(int windowWidth, int windowHeight, const BytePlane& source, int& status, CProgressRange* parent) {
+BytePlane BoxMeanPlane(int windowWidth, int windowHeight, const BytePlane& source, int& status,
+                       CProgressRange* parent) {
     return FilterPlane<CMean>(windowWidth, windowHeight, source, status, parent);
 }
 
