@@ -3,7 +3,8 @@
 
 class CBandedImage;
 
-// The images live as long as the host, and callers may change them in place.
+// The images live as long as the host. They may share their pixels, with each other and with undo steps:
+// whoever writes in place first makes the image private (see CBandedImage::IsShared).
 class VImageViewHost {
 public:
     virtual ~VImageViewHost() = default;
