@@ -13,7 +13,7 @@ void CAboutDlg::TakeTextsFrom(const CVersionBlock& version) {
         m_productLine = text(L"ProductName").value_or(m_productLine);
         if (const auto number = text(L"ProductVersion"))
             m_productLine += L" Version " + *number;
-        m_legalLine = text(L"LegalCopyright").value_or(m_legalLine) + text(L"CompanyName").value_or(L"");
+        m_legalLine = text(L"LegalCopyright").value_or(m_legalLine) + text(L"CompanyName").value_or(std::wstring());
     }
 }
 
