@@ -289,6 +289,7 @@
 #define IDD_PREFERENCES 3349
 #define IDC_PAGE_LIST 1054
 #define IDC_PAGE_FRAME 1056
+#define IDH_PREFERENCES 1055 // help context
 
 #define IDC_PAGE_RESET 1029 // on the transparency and the selection page
 #define IDC_PAGE_PREVIEW 1032

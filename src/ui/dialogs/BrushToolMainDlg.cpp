@@ -124,6 +124,8 @@ void CBrushToolMainDlg::OnSize(UINT type, int width, int height) {
     for (const UINT id : kRightColumn)
         MoveAnchored(id, {width - m_refSize.cx, 0});
     CPhotoToolMainDlg::OnSize(type, width, height);
+    if (m_colorPopup.IsVisible())
+        m_colorPopup.DropDown();
 }
 
 bool CBrushToolMainDlg::OnCommand(UINT id, UINT code) {

@@ -4,6 +4,7 @@
 //     const bool accepted = dialog.DoModal() == IDOK;
 #pragma once
 
+#include "ui/dialogs/ColorPopupDialog.h"
 #include "ui/dialogs/PhotoToolMainDlg.h"
 
 class CStaticWithTooltip;
@@ -48,11 +49,13 @@ private:
 
     void InitViewControls();
     void SetViewMode(EViewMode mode);
+    void OnViewModeButton(EViewMode mode, UINT button);
     void PressViewButton(UINT pressed);
     void OnViewListChange();
     void OnMatteButton();
     void OnMatteListChange();
     void PickCustomMatte();
+    void ShowCustomMatte();
     void ShowMatte(uint32_t color) { ShowCheckerColors(color, color); }
     void ShowCheckerboard();
     void ShowCheckerColors(uint32_t first, uint32_t second);
@@ -60,5 +63,7 @@ private:
     EViewMode m_viewMode = EViewMode::Result;
     CListBox m_viewList;
     CListBox m_matteList;
+    CColorPopupDialog m_colorPopup{*this};
+    bool m_pickerOpen = false;
     std::unique_ptr<CStaticWithTooltip> m_hintLine;
 };

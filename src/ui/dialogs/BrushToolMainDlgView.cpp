@@ -3,6 +3,7 @@
 #include "ui/controls/TCButton.h"
 #include "ui/dialogs/BrushToolMainDlg.h"
 #include "ui/panels/PluginChildDlg.h"
+#include "ui/picker/ColorPickerDlg.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ constexpr Matte kFixedMattes[CBrushToolMainDlg::kCustomMatte] = {
     {L"Cyan Matte", 0x8CA05A}, {L"Gray Matte", 0xC0C0C0},  {L"Black Matte", 0x000000}, {L"White Matte", 0xFFFFFF},
     {L"Red Matte", 0x0000FF},  {L"Green Matte", 0x00FF00}, {L"Blue Matte", 0xFF0000},
 };
-
-constexpr int kGrayMatte = 1;
 
 // The matte list has this entry before the mattes.
 constexpr int kNoMatteEntry = 0;
@@ -41,25 +40,29 @@ void CBrushToolMainDlg::InitViewControls() {
     m_matteList.AddString(L"Custom color");
     m_matteList.SetCurSel(kNoMatteEntry);
 
+    m_colorPopup.Create(*FindPictureButton(IDC_VIEW_MATTE));
     OnViewResult();
 }
 
 // ---- View modes
 
 void CBrushToolMainDlg::OnViewOriginal() {
-    SetViewMode(EViewMode::Original);
-    PressViewButton(IDC_VIEW_ORIGINAL);
+    OnViewModeButton(EViewMode::Original, IDC_VIEW_ORIGINAL);
 }
 
 void CBrushToolMainDlg::OnViewResult() {
-    SetViewMode(EViewMode::Result);
     ShowCheckerboard();
-    PressViewButton(IDC_VIEW_RESULT);
+    OnViewModeButton(EViewMode::Result, IDC_VIEW_RESULT);
 }
 
 void CBrushToolMainDlg::OnViewMask() {
-    SetViewMode(EViewMode::Mask);
-    PressViewButton(IDC_VIEW_MASK);
+    OnViewModeButton(EViewMode::Mask, IDC_VIEW_MASK);
+}
+
+void CBrushToolMainDlg::OnViewModeButton(EViewMode mode, UINT button) {
+    SetViewMode(mode);
+    PressViewButton(button);
+    m_colorPopup.Hide();
 }
 
 void CBrushToolMainDlg::OnViewListChange() {
@@ -106,7 +109,15 @@ void CBrushToolMainDlg::EnableControls(bool enable, std::optional<EViewMode> sho
 void CBrushToolMainDlg::OnMatteButton() {
     SetViewMode(EViewMode::Result);
     PressViewButton(IDC_VIEW_MATTE);
-    ApplyMatte(kGrayMatte);
+    if (m_colorPopup.Selected() == kCustomMatte)
+        ShowCustomMatte();
+    else
+        ApplyMatte(m_colorPopup.Selected());
+
+    if (m_colorPopup.IsVisible())
+        m_colorPopup.Hide();
+    else if (FindPictureButton(IDC_VIEW_MATTE)->m_cornerClicked)
+        m_colorPopup.DropDown();
 }
 
 void CBrushToolMainDlg::OnMatteListChange() {
@@ -121,7 +132,7 @@ void CBrushToolMainDlg::OnMatteListChange() {
 
 void CBrushToolMainDlg::ApplyMatte(int index) {
     if (index == kCustomMatte) {
-        ShowMatte(Settings().GetColor(EParameterId::CustomMatteColor));
+        ShowCustomMatte();
         PickCustomMatte();
     } else if (index >= 0 && index < kCustomMatte) {
         ShowMatte(kFixedMattes[index].color);
@@ -131,6 +142,22 @@ void CBrushToolMainDlg::ApplyMatte(int index) {
 }
 
 void CBrushToolMainDlg::PickCustomMatte() {
+    if (m_pickerOpen)
+        return;
+    CColorPickerDlg picker(Handle());
+    picker.SetColor(Settings().GetColor(EParameterId::CustomMatteColor));
+    picker.m_pOwner = this;
+
+    m_pickerOpen = true;
+    const int answer = picker.DoModal();
+    m_pickerOpen = false;
+    if (answer != IDOK)
+        return;
+    Settings().SetColor(EParameterId::CustomMatteColor, picker.GetColor());
+    ShowCustomMatte();
+}
+
+void CBrushToolMainDlg::ShowCustomMatte() {
     ShowMatte(Settings().GetColor(EParameterId::CustomMatteColor));
 }
 

@@ -4,6 +4,7 @@
 #include "framework/Resources.h"
 #include "platform/ResourceIds.h"
 #include "ui/dialogs/PluginMainDlg.h"
+#include "ui/dialogs/SavePresetDlg.h"
 #include "ui/panels/PluginChildDlg.h"
 
 void CPluginMainDlg::InitPresetControls() {
@@ -30,7 +31,10 @@ void CPluginMainDlg::FillPresetCombo() {
 void CPluginMainDlg::OnPresetSave() {
     if (!m_showPresets || !m_pCommand)
         return;
-    const auto askFileName = []() -> std::optional<std::wstring> { return std::nullopt; };
+    const auto askFileName = [this] {
+        CSavePresetDlg dialog(Handle());
+        return dialog.DoModal() == IDOK ? std::optional(dialog.FileName()) : std::nullopt;
+    };
     if (CPresetManager::Instance().SaveAs(m_pCommand->Parameters(), askFileName) == EPresetResult::Failed)
         ShowMessage(LoadResourceString(IDS_PRESET_SAVE_FAILED));
     FillPresetCombo();
