@@ -34,9 +34,8 @@ CApplication::CApplication() {
 }
 
 CApplication::~CApplication() {
-    if (g_application == this) {
+    if (g_application == this)
         g_application = nullptr;
-    }
 }
 
 CApplication* CApplication::Current() {
@@ -61,9 +60,8 @@ CHostWindowScope::CHostWindowScope(HWND hostWindow) : m_previousWindow(g_hostWin
 }
 
 CHostWindowScope::~CHostWindowScope() {
-    if (m_previousDpiContext) {
+    if (m_previousDpiContext)
         SetThreadDpiContext(m_previousDpiContext);
-    }
     g_hostWindow = m_previousWindow;
 }
 
@@ -72,12 +70,10 @@ HWND GetHostWindow() {
 }
 
 HWND FindPopupOwner(HWND parent) {
-    if (parent) {
+    if (parent)
         return GetAncestor(parent, GA_ROOT);
-    }
     HWND host = GetHostWindow();
-    if (!host) {
+    if (!host)
         return GetActiveWindow();
-    }
     return IsWindowEnabled(host) ? host : GetLastActivePopup(host);
 }

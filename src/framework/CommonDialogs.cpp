@@ -42,8 +42,7 @@ std::optional<COLORREF> ChooseSystemColor(COLORREF initial, HWND parent) {
     request.lpCustColors = g_customColors.data();
     request.Flags = CC_RGBINIT;
     const CThemedControlsScope themed;
-    if (!ChooseColorW(&request)) {
+    if (!ChooseColorW(&request))
         return std::nullopt;
-    }
     return request.rgbResult;
 }

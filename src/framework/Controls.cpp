@@ -29,9 +29,8 @@ namespace {
 bool CreateControl(CWindow& control, const wchar_t* className, const std::wstring& text, DWORD style, const RECT& rect,
                    HWND parent, UINT id) {
     if (!control.Create(
-            {.className = className, .text = text.c_str(), .style = style, .rect = rect, .parent = parent, .id = id})) {
+            {.className = className, .text = text.c_str(), .style = style, .rect = rect, .parent = parent, .id = id}))
         return false;
-    }
     control.SetFont(reinterpret_cast<HFONT>(SendMessageW(parent, WM_GETFONT, 0, 0)));
     return true;
 }
@@ -97,9 +96,8 @@ int CItemList::GetCount() const {
 
 std::wstring CItemList::GetString(int index) const {
     const LRESULT length = Send(m_messages.getTextLength, static_cast<WPARAM>(index));
-    if (length <= 0) {
+    if (length <= 0)
         return {};
-    }
     std::wstring text(static_cast<size_t>(length), L'\0');
     Send(m_messages.getText, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
     return text;
@@ -117,9 +115,8 @@ void CItemList::PreSubclassWindow() {
     const auto height = static_cast<UINT>(Send(m_messages.getItemHeight));
     MEASUREITEMSTRUCT item = {m_messages.ownerDrawType, Id(), 0, 0, height, 0};
     MeasureItem(item);
-    if (item.itemHeight != height) {
+    if (item.itemHeight != height)
         Send(m_messages.setItemHeight, 0, static_cast<LPARAM>(item.itemHeight));
-    }
 }
 
 CListBox::CListBox() : CItemList(kListBoxMessages) {}

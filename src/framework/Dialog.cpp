@@ -12,16 +12,14 @@ namespace {
 class CDisabledWindow {
 public:
     explicit CDisabledWindow(HWND window) : m_window(window && IsWindowEnabled(window) ? window : nullptr) {
-        if (m_window) {
+        if (m_window)
             EnableWindow(m_window, FALSE);
-        }
     }
     CDisabledWindow(const CDisabledWindow&) = delete;
     CDisabledWindow& operator=(const CDisabledWindow&) = delete;
     ~CDisabledWindow() {
-        if (m_window) {
+        if (m_window)
             EnableWindow(m_window, TRUE);
-        }
     }
 
 private:
@@ -40,9 +38,8 @@ void CenterOnOwner(const CWindow& dialog) {
     GetMonitorInfoW(MonitorFromWindow(owner ? owner : dialog.Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
     RECT around = work;
-    if (owner && IsWindowVisible(owner) && !IsIconic(owner)) {
+    if (owner && IsWindowVisible(owner) && !IsIconic(owner))
         GetWindowRect(owner, &around);
-    }
     RECT rect = dialog.WindowRect();
     const LONG left = CenterSpan(rect.right - rect.left, around.left, around.right, work.left, work.right);
     const LONG top = CenterSpan(rect.bottom - rect.top, around.top, around.bottom, work.top, work.bottom);
@@ -59,40 +56,34 @@ bool IsChildWindow(const CWindow& window) {
 CDialog::CDialog(UINT templateId, HWND parent) : m_templateId(templateId), m_parent(parent) {}
 
 int CDialog::DoModal() {
-    if (HasWindow()) {
+    if (HasWindow())
         return kFailed;
-    }
-    if (HWND captor = GetCapture()) {
+    if (HWND captor = GetCapture())
         SendMessageW(captor, WM_CANCELMODE, 0, 0);
-    }
     HWND owner = FindPopupOwner(m_parent);
     m_modal = true;
     m_result = IDCANCEL;
     {
         const CDisabledWindow disabledHost(GetHostWindow());
         const CDisabledWindow disabledOwner(owner);
-        if (CreateFromTemplate(m_templateId, owner)) {
+        if (CreateFromTemplate(m_templateId, owner))
             RunModalLoop();
-        } else {
+        else
             m_result = kFailed;
-        }
     }
     // Only now that the owner is enabled again, or another program would come to the front.
-    if (owner && HasWindow() && GetActiveWindow() == Handle()) {
+    if (owner && HasWindow() && GetActiveWindow() == Handle())
         SetActiveWindow(owner);
-    }
     Destroy();
     m_modal = false;
     return m_result;
 }
 
 bool CDialog::Create(UINT templateId, HWND parent) {
-    if (HasWindow()) {
+    if (HasWindow())
         return false;
-    }
-    if (!CreateFromTemplate(templateId, parent)) {
+    if (!CreateFromTemplate(templateId, parent))
         Destroy();
-    }
     return HasWindow();
 }
 
@@ -114,9 +105,8 @@ bool CDialog::PreTranslateMessage(MSG& message) {
 }
 
 bool CDialog::OnCommand(UINT id, UINT code) {
-    if (code != BN_CLICKED || (id != IDOK && id != IDCANCEL)) {
+    if (code != BN_CLICKED || (id != IDOK && id != IDCANCEL))
         return false;
-    }
     if (id == IDCANCEL) {
         OnCancel();
     } else if (HWND button = Item(IDOK); !button || IsWindowEnabled(button)) {
@@ -176,21 +166,18 @@ bool CDialog::Initialize(HWND window) noexcept {
 
 void CDialog::RunModalLoop() {
     const CHostWindowScope ownerOfPopups(Handle());
-    if (!m_ended) {
+    if (!m_ended)
         Idle();
-    }
-    if (!m_ended) {
+    if (!m_ended)
         Show();
-    }
     bool idleDue = true;
     while (!m_ended && HasWindow()) {
         MSG message;
         if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (idleDue) {
+            if (idleDue)
                 Idle();
-            } else if (HasWindow()) {
+            else if (HasWindow())
                 WaitMessage();
-            }
             idleDue = !idleDue;
         } else if (message.message == WM_QUIT) {
             PostQuitMessage(static_cast<int>(message.wParam));
@@ -208,9 +195,8 @@ void CDialog::RunModalLoop() {
 
 void CDialog::Idle() noexcept {
     try {
-        if (!ContinueModal()) {
+        if (!ContinueModal())
             m_ended = true;
-        }
     } catch (...) {
         NoteCaughtException();
     }
@@ -220,12 +206,10 @@ bool CDialog::PreTranslate(MSG& message) noexcept {
     try {
         for (HWND window = message.hwnd; window; window = GetParent(window)) {
             CWindow* object = FromHandle(window);
-            if (object && object->PreTranslateMessage(message)) {
+            if (object && object->PreTranslateMessage(message))
                 return true;
-            }
-            if (window == Handle()) {
+            if (window == Handle())
                 break;
-            }
         }
         return false;
     } catch (...) {

@@ -1,7 +1,5 @@
 #include "framework/Drawing.h"
 
-#include "platform/Handles.h"
-
 CPaintDC::CPaintDC(HWND window) : m_window(window) {
     m_dc = BeginPaint(window, &m_paint);
 }
@@ -23,27 +21,25 @@ CMemoryDC::CMemoryDC(HDC compatible) {
 }
 
 CMemoryDC::CMemoryDC(HDC compatible, SIZE size) : CMemoryDC(compatible) {
-    m_bitmap = compatible ? CreateCompatibleBitmap(compatible, size.cx, size.cy)
-                          : CreateCompatibleBitmap(CClientDC(nullptr), size.cx, size.cy);
-    if (!m_bitmap || !SelectObject(m_dc, m_bitmap)) {
+    m_bitmap.Reset(compatible ? CreateCompatibleBitmap(compatible, size.cx, size.cy)
+                              : CreateCompatibleBitmap(CClientDC(nullptr), size.cx, size.cy));
+    if (!m_bitmap || !SelectObject(m_dc, m_bitmap.Get())) {
         DeleteDC(m_dc);
         m_dc = nullptr;
     }
 }
 
 CMemoryDC::~CMemoryDC() {
-    // In this order: a bitmap cannot be deleted while it is selected.
+    // Before the bitmap goes, which cannot be deleted while it is selected.
     DeleteDC(m_dc);
-    DeleteObject(m_bitmap);
 }
 
 CSelectObject::CSelectObject(HDC dc, HGDIOBJ object)
     : m_dc(dc), m_previous(object ? SelectObject(dc, object) : nullptr) {}
 
 CSelectObject::~CSelectObject() {
-    if (m_previous) {
+    if (m_previous)
         SelectObject(m_dc, m_previous);
-    }
 }
 
 CSavedDC::CSavedDC(HDC dc) : m_dc(dc), m_level(SaveDC(dc)) {}

@@ -4,13 +4,15 @@
 
 #include <windows.h>
 
+#include "platform/Handles.h"
+
 // Every context here converts to its HDC, for the plain GDI calls.
 class CDeviceContext {
 public:
     CDeviceContext(const CDeviceContext&) = delete;
     CDeviceContext& operator=(const CDeviceContext&) = delete;
 
-    operator HDC() const { return m_dc; } // NOLINT(google-explicit-constructor)
+    operator HDC() const { return m_dc; }
 
 protected:
     CDeviceContext() = default;
@@ -51,10 +53,10 @@ public:
     CMemoryDC(HDC compatible, SIZE size);
     ~CMemoryDC();
 
-    HBITMAP Bitmap() const { return m_bitmap; }
+    HBITMAP Bitmap() const { return m_bitmap.Get(); }
 
 private:
-    HBITMAP m_bitmap = nullptr;
+    UniqueBitmap m_bitmap;
 };
 
 // Selects a pen, brush, font or bitmap for a scope. Declare it after the object's owner. Null is ignored.

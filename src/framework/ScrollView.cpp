@@ -60,17 +60,19 @@ void CScrollView::SetScrollSizes(SIZE total) {
 void CScrollView::ScrollToPosition(POINT position) {
     const POINT from = m_position;
     m_position = LimitPosition(position);
-    if (!HasWindow()) {
+    if (!HasWindow())
         return;
-    }
     // Setting the position of a bar that is not needed would bring it up.
-    if ((Style() & WS_HSCROLL) != 0) {
+    if ((Style() & WS_HSCROLL) != 0)
         SetScrollPos(Handle(), SB_HORZ, m_position.x, TRUE);
-    }
-    if ((Style() & WS_VSCROLL) != 0) {
+    if ((Style() & WS_VSCROLL) != 0)
         SetScrollPos(Handle(), SB_VERT, m_position.y, TRUE);
-    }
-    if (from.x != m_position.x || from.y != m_position.y) {
+    if (from.x == m_position.x && from.y == m_position.y)
+        return;
+    // Pixels that are about to be repainted are not worth moving, and would flicker.
+    if (GetUpdateRect(Handle(), nullptr, FALSE)) {
+        Invalidate();
+    } else {
         ScrollWindowEx(Handle(), from.x - m_position.x, from.y - m_position.y, nullptr, nullptr, nullptr, nullptr,
                        SW_INVALIDATE | SW_ERASE);
     }
@@ -105,9 +107,8 @@ void CScrollView::OnMouseWheel(UINT /*keys*/, int delta, POINT /*screenPoint*/) 
 
 void CScrollView::UpdateBars() {
     // A bar that comes or goes resizes the client area, which leads here again.
-    if (m_updatingBars || !HasWindow()) {
+    if (m_updatingBars || !HasWindow())
         return;
-    }
     m_updatingBars = true;
     const SIZE bar = {GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
     SIZE page = ClientSize();

@@ -25,13 +25,11 @@ std::optional<ToolBarResource> FindToolBar(HINSTANCE module, UINT id) {
     constexpr size_t kHeaderWords = 4;
     HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(kToolBarType));
     const void* data = found ? LockResource(LoadResource(module, found)) : nullptr;
-    if (!data) {
+    if (!data)
         return std::nullopt;
-    }
     const std::span words(static_cast<const WORD*>(data), SizeofResource(module, found) / sizeof(WORD));
-    if (words.size() < kHeaderWords || words[0] != kVersion || words[3] > words.size() - kHeaderWords) {
+    if (words.size() < kHeaderWords || words[0] != kVersion || words[3] > words.size() - kHeaderWords)
         return std::nullopt;
-    }
     return ToolBarResource{words[1], words[2], words.subspan(kHeaderWords, words[3])};
 }
 
@@ -62,9 +60,8 @@ TBBUTTON GetButton(const CToolBar& bar, WPARAM index) {
 
 bool CToolBar::Create(HWND parent, DWORD style, UINT id) {
     constexpr DWORD kStaysPut = CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER;
-    if (!CWindow::Create({.className = TOOLBARCLASSNAMEW, .style = style | kStaysPut, .parent = parent, .id = id})) {
+    if (!CWindow::Create({.className = TOOLBARCLASSNAMEW, .style = style | kStaysPut, .parent = parent, .id = id}))
         return false;
-    }
     Send(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
     return true;
 }
@@ -72,17 +69,15 @@ bool CToolBar::Create(HWND parent, DWORD style, UINT id) {
 bool CToolBar::LoadToolBar(UINT resourceId) {
     const std::optional<ToolBarResource> resource = FindToolBar(GetResourceModule(), resourceId);
     m_pictures = LoadFaceBitmap(resourceId);
-    if (!HasWindow() || !resource || !m_pictures) {
+    if (!HasWindow() || !resource || !m_pictures)
         return false;
-    }
     Send(TB_SETBITMAPSIZE, 0, MAKELPARAM(resource->pictureWidth, resource->pictureHeight));
     const auto pictures = std::ranges::count_if(resource->commands, [](WORD command) { return command != 0; });
     TBADDBITMAP bitmap = {nullptr, reinterpret_cast<UINT_PTR>(m_pictures.Get())};
     auto picture =
         static_cast<int>(Send(TB_ADDBITMAP, static_cast<WPARAM>(pictures), reinterpret_cast<LPARAM>(&bitmap)));
-    if (picture < 0) {
+    if (picture < 0)
         return false;
-    }
     for (const WORD command : resource->commands) {
         TBBUTTON button = {};
         button.idCommand = command;
@@ -90,9 +85,8 @@ bool CToolBar::LoadToolBar(UINT resourceId) {
         button.fsStyle = command == 0 ? BTNS_SEP : BTNS_BUTTON;
         button.iBitmap = command == 0 ? 0 : picture++;
         button.iString = -1;
-        if (!Send(TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&button))) {
+        if (!Send(TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&button)))
             return false;
-        }
     }
     return true;
 }
@@ -117,8 +111,7 @@ SIZE CToolBar::CalcFixedLayout(bool horizontal) {
 void CToolBar::UpdateButtons(CWindow& target, bool disableUnhandled) {
     for (WPARAM index = 0; index < CountButtons(*this); ++index) {
         const TBBUTTON button = GetButton(*this, index);
-        if ((button.fsStyle & BTNS_SEP) == 0) {
+        if ((button.fsStyle & BTNS_SEP) == 0)
             CToolButtonUI(static_cast<UINT>(button.idCommand), *this).Update(target, disableUnhandled);
-        }
     }
 }

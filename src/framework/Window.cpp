@@ -45,17 +45,16 @@ LRESULT AbandonMessage(HWND window, UINT message) {
 
 CWindow::~CWindow() {
     Destroy();
+    // In case the system refused, as it does on another thread.
     Unbind();
-    for (Dispatch* dispatch = m_dispatch; dispatch; dispatch = dispatch->outer) {
+    for (Dispatch* dispatch = m_dispatch; dispatch; dispatch = dispatch->outer)
         dispatch->objectGone = true;
-    }
 }
 
 CWindow* CWindow::FromHandle(HWND window) {
     CWindow* object = g_firstBound;
-    while (object && object->m_handle != window) {
+    while (object && object->m_handle != window)
         object = object->m_nextBound;
-    }
     return object;
 }
 
@@ -70,9 +69,8 @@ void CWindow::NoteCaughtException() noexcept {
 bool CWindow::Create(const WindowOptions& options) {
     const bool plain = options.className == nullptr;
     const wchar_t* className = plain ? GetPlainWindowClass(options.classStyle, FirstProc) : options.className;
-    if (m_handle || !className) {
+    if (m_handle || !className)
         return false;
-    }
     const RECT& rect = options.rect;
     const UINT_PTR id = (options.style & WS_CHILD) != 0 ? options.id : 0;
     const CThemedControlsScope themed;
@@ -83,9 +81,8 @@ bool CWindow::Create(const WindowOptions& options) {
 }
 
 bool CWindow::Subclass(HWND window) {
-    if (m_handle || !IsWindow(window) || FromHandle(window)) {
+    if (m_handle || !IsWindow(window) || FromHandle(window))
         return false;
-    }
     Bind(window, ProcedureOf(window));
     PreSubclassWindow();
     return true;
@@ -96,9 +93,8 @@ bool CWindow::SubclassDlgItem(UINT id, const CWindow& parent) {
 }
 
 void CWindow::Destroy() {
-    if (m_handle) {
+    if (m_handle)
         DestroyWindow(m_handle);
-    }
 }
 
 void CWindow::Bind(HWND window, WNDPROC defaultProc) {
@@ -109,34 +105,29 @@ void CWindow::Bind(HWND window, WNDPROC defaultProc) {
 }
 
 void CWindow::Unbind() {
-    if (!m_handle) {
+    if (!m_handle)
         return;
-    }
-    if (ProcedureOf(m_handle) == BoundProc) {
+    if (ProcedureOf(m_handle) == BoundProc)
         SetProcedure(m_handle, m_defaultProc);
-    }
     CWindow** link = &g_firstBound;
-    while (*link != this) {
+    while (*link != this)
         link = &(*link)->m_nextBound;
-    }
     *link = m_nextBound;
     m_handle = nullptr;
     m_toolTips = nullptr;
 }
 
 LRESULT CALLBACK CWindow::FirstProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    if (message != WM_NCCREATE) {
+    if (message != WM_NCCREATE)
         return DefWindowProcW(window, message, wParam, lParam);
-    }
     static_cast<CWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams)->Bind(window, DefWindowProcW);
     return BoundProc(window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK CWindow::BoundProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     CWindow* object = FromHandle(window);
-    if (!object) {
+    if (!object)
         return DefWindowProcW(window, message, wParam, lParam);
-    }
     if (message == WM_NCDESTROY) {
         object->Unbind();
         return CallWindowProcW(object->m_defaultProc, window, message, wParam, lParam);
@@ -151,9 +142,8 @@ LRESULT CALLBACK CWindow::BoundProc(HWND window, UINT message, WPARAM wParam, LP
         NoteCaughtException();
         result = AbandonMessage(window, message);
     }
-    if (!dispatch.objectGone) {
+    if (!dispatch.objectGone)
         object->m_dispatch = dispatch.outer;
-    }
     return result;
 }
 
@@ -177,9 +167,8 @@ LRESULT CWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER: OnTimer(wParam); return 0;
         case WM_ENABLE: OnEnable(wParam != 0); return 0;
         case WM_DESTROY:
-            if (m_toolTips) {
+            if (m_toolTips)
                 DestroyWindow(std::exchange(m_toolTips, nullptr));
-            }
             OnDestroy();
             return Default();
         default: return HandleInput(message, wParam, lParam);
@@ -213,9 +202,8 @@ LRESULT CWindow::HandleCommand(WPARAM wParam, HWND control) {
         // A key must not do what the command's button could not.
         CCommandUI ui(id, nullptr);
         RouteCommandUI(ui);
-        if (!ui.IsEnabled()) {
+        if (!ui.IsEnabled())
             return 0;
-        }
         code = BN_CLICKED;
     } else if (CWindow* sender = FromHandle(control); sender && sender->OnReflectedCommand(code)) {
         return 0;
@@ -226,9 +214,8 @@ LRESULT CWindow::HandleCommand(WPARAM wParam, HWND control) {
 LRESULT CWindow::HandleNotify(NMHDR& header) {
     LRESULT result = 0;
     CWindow* sender = FromHandle(header.hwndFrom);
-    if ((sender && sender->OnReflectedNotify(header, result)) || OnNotify(header, result)) {
+    if ((sender && sender->OnReflectedNotify(header, result)) || OnNotify(header, result))
         return result;
-    }
     return Default();
 }
 
@@ -260,9 +247,8 @@ bool CWindow::RouteCommandUI(CCommandUI& ui) {
 }
 
 void CWindow::UpdateChildControls() {
-    for (HWND child = GetWindow(m_handle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child = GetWindow(m_handle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         CCommandUI(static_cast<UINT>(GetDlgCtrlID(child)), child).Update(*this, false);
-    }
 }
 
 bool CWindow::PreTranslateMessage(MSG& /*message*/) {

@@ -50,35 +50,29 @@ HANDLE CreateManifestContext() {
 
 const wchar_t* GetPlainWindowClass(UINT classStyle, WNDPROC procedure) {
     for (PlainClass& entry : g_classes) {
-        if (entry.atom == 0) {
+        if (entry.atom == 0)
             entry = {classStyle, RegisterPlainClass(classStyle, procedure)};
-        }
-        if (entry.style == classStyle) {
+        if (entry.style == classStyle)
             return NameOf(entry.atom);
-        }
     }
     return nullptr;
 }
 
 CThemedControlsScope::CThemedControlsScope() {
-    if (g_themedControls == INVALID_HANDLE_VALUE) {
+    if (g_themedControls == INVALID_HANDLE_VALUE)
         g_themedControls = CreateManifestContext();
-    }
     m_active = g_themedControls != INVALID_HANDLE_VALUE && ActivateActCtx(g_themedControls, &m_cookie);
 }
 
 CThemedControlsScope::~CThemedControlsScope() {
-    if (m_active) {
+    if (m_active)
         DeactivateActCtx(0, m_cookie);
-    }
 }
 
 void ReleaseWindowClasses() {
-    for (const PlainClass& entry : g_classes) {
-        if (entry.atom != 0) {
+    for (const PlainClass& entry : g_classes)
+        if (entry.atom != 0)
             UnregisterClassW(NameOf(entry.atom), GetCodeModule());
-        }
-    }
     g_classes = {};
     if (g_themedControls != INVALID_HANDLE_VALUE) {
         ReleaseActCtx(g_themedControls);

@@ -93,9 +93,8 @@ bool CWindow::HasFocus() const {
 }
 
 void CWindow::Focus() const {
-    if (m_handle) {
+    if (m_handle)
         SetFocus(m_handle);
-    }
 }
 
 bool CWindow::HasCapture() const {
@@ -143,21 +142,18 @@ void CWindow::Move(const RECT& rect, bool repaint) const {
 }
 
 void CWindow::Invalidate(bool erase) const {
-    if (m_handle) {
+    if (m_handle)
         InvalidateRect(m_handle, nullptr, erase);
-    }
 }
 
 void CWindow::Invalidate(const RECT& rect, bool erase) const {
-    if (m_handle) {
+    if (m_handle)
         InvalidateRect(m_handle, &rect, erase);
-    }
 }
 
 void CWindow::Update() const {
-    if (m_handle) {
+    if (m_handle)
         UpdateWindow(m_handle);
-    }
 }
 
 UINT_PTR CWindow::StartTimer(UINT_PTR id, UINT milliseconds) const {
@@ -165,9 +161,8 @@ UINT_PTR CWindow::StartTimer(UINT_PTR id, UINT milliseconds) const {
 }
 
 void CWindow::StopTimer(UINT_PTR id) const {
-    if (m_handle) {
+    if (m_handle)
         KillTimer(m_handle, id);
-    }
 }
 
 HWND CWindow::Item(UINT id) const {
@@ -203,9 +198,8 @@ LRESULT CWindow::SendToItem(UINT id, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 void CWindow::DestroyItem(UINT id) const {
-    if (HWND item = Item(id)) {
+    if (HWND item = Item(id))
         DestroyWindow(item);
-    }
 }
 
 void CWindow::EnableToolTips() {

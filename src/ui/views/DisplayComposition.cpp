@@ -112,7 +112,7 @@ CDisplayComposer::CDisplayComposer(const CBandedImage& picture, const RECT& area
     const std::array<uint32_t, 2> cells = {SwapRedBlue(look.checkerColor2), SwapRedBlue(look.checkerColor1)};
     for (int x = area.left; m_columns.size() < padded; ++x) {
         m_columns.push_back(SourcePosition(x, picture.Width()));
-        const int parity = x / m_checkerSize % 2;
+        const int parity = x / m_checkerSize & 1;
         m_checkerRows[0].push_back(cells[parity]);
         m_checkerRows[1].push_back(cells[1 - parity]);
     }
@@ -120,7 +120,7 @@ CDisplayComposer::CDisplayComposer(const CBandedImage& picture, const RECT& area
 
 std::span<const uint32_t> CDisplayComposer::Row(int y) {
     const int sourceRow = SourcePosition(y, m_layers.front().image.Height());
-    const int parity = y / m_checkerSize % 2;
+    const int parity = y / m_checkerSize & 1;
     if (sourceRow != m_sourceRow || parity != m_checkerParity) {
         const uint32_t* below = m_checkerRows[parity].data();
         for (const Layer& layer : m_layers) {

@@ -34,7 +34,7 @@ RECT ZoomedRect(const RECT& source, const RECT& visible, double zoom);
 class CDisplayComposer {
 public:
     // The picture must hold pixels, and is shown through its view. A channel view costs no conversion.
-    // `area` is in zoomed coordinates and neither negative nor empty.
+    // `area` is in zoomed coordinates and not empty.
     CDisplayComposer(const CBandedImage& picture, const RECT& area, double zoom, const DisplayLook& look);
 
     // Row y of the zoomed picture as 0x..RRGGBB words, valid until the next call.

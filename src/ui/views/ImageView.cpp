@@ -53,7 +53,6 @@ void CImageView::SetZoom(double zoom, POINT anchor) {
     // First, since a smaller scroll area moves the scroll position and the bars.
     const POINT anchoredPixel = ClientToImage(anchor);
     m_zoom = zoom;
-    // Also first, so that the scrolling below has nothing to move.
     Invalidate();
     SetScrollSizes(GetScrollSize());
     if (anchor.x != kNoAnchor.x || anchor.y != kNoAnchor.y) {
@@ -113,18 +112,21 @@ POINT CImageView::ImageToClient(POINT image) const {
 void CImageView::TrackPan(POINT start) {
     SetCapture(Handle());
     POINT previous = start;
-    MSG message = {};
-    while (HasCapture() && message.message != WM_LBUTTONUP) {
+    while (HasCapture()) {
+        MSG message;
         if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
             PostQuitMessage(static_cast<int>(message.wParam));
             break;
         }
-        if (message.message == WM_MOUSEMOVE && message.hwnd == Handle()) {
+        // The capture can go while the loop waits; the message is then someone else's.
+        if (HasCapture() && message.message == WM_LBUTTONUP)
+            break;
+        if (HasCapture() && message.message == WM_MOUSEMOVE && message.hwnd == Handle()) {
             const POINT point = {GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
             const POINT scroll = GetScrollPosition();
             ScrollToPosition({scroll.x - (point.x - previous.x), scroll.y - (point.y - previous.y)});
             previous = point;
-        } else if (message.message != WM_LBUTTONUP) {
+        } else {
             DispatchMessageW(&message);
         }
     }
