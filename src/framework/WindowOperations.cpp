@@ -1,5 +1,7 @@
 // The plain operations on a window and its children. Several of the system's calls take a null handle
 // for the desktop or the thread, hence the tests for it.
+#include <windows.h>
+
 #include <commctrl.h>
 
 #include "framework/Resources.h"

@@ -40,11 +40,13 @@ private:
 };
 
 // The address of an imported function is no constant, so the closing call is wrapped in a type.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VELTRACE_HANDLE_OWNER(Name, Handle, Close)              \
     struct Name##Closer {                                       \
         void operator()(Handle handle) const { Close(handle); } \
     };                                                          \
     using Name = CUniqueHandle<Handle, Name##Closer>
+// NOLINTEND(bugprone-macro-parentheses)
 
 VELTRACE_HANDLE_OWNER(UniqueKernelHandle, HANDLE, CloseHandle);
 VELTRACE_HANDLE_OWNER(UniqueFind, HANDLE, FindClose);

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Clock.h"
-#include "core/ProgressRange.h"
+#include "support/CommandRun.h"
 #include "support/TestImages.h"
 
 namespace {
@@ -70,17 +69,11 @@ TEST(MaskAsAlpha, RefusesLayoutsThatWouldOverrunARow) {
 }
 
 TEST(MaskAsAlpha, ACancelEmptiesTheDestination) {
-    // A range ignores reports during the clock's first moments.
-    SetClockSource([] { return 1.0; });
-    CProgressRange progress;
-    const CProgressRange::Callback stop = [](CProgressRange&, double) { return true; };
-    progress.SetUpdateCallback(stop);
-    progress.SetAbortCallback(stop);
+    CCancellingProgress progress;
     CBandedImage result = NoiseImage(1, 1, Grey8);
     EXPECT_EQ(ApplyMaskAsAlpha(&progress, NoiseImage(4, 4, Bgr8), result, Bgra8, nullptr, nullptr, false).Code(),
               ECoreError::Cancelled);
     EXPECT_FALSE(result.IsValid());
-    SetClockSource(nullptr);
 }
 
 } // namespace
