@@ -51,13 +51,14 @@ constexpr uint32_t AlphaWeight(uint32_t alpha) {
 template <int Bits>
 constexpr uint32_t ShareWeight(uint32_t part, uint32_t whole) {
     const uint32_t scaled = part * kFullWeight + whole / 2;
+    const uint32_t divisor = whole + (whole == 0);
     if constexpr (Bits == 8) {
         // Floats divide four at a time, and exactly: the operands fit 24 bits, and a quotient that is no integer
         // lies further from one than it can be rounded.
-        const auto divisor = static_cast<float>(std::max<int32_t>(whole, 1));
-        return static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(scaled)) / divisor);
+        const auto toFloat = [](int32_t value) { return static_cast<float>(value); };
+        return static_cast<int32_t>(toFloat(scaled) / toFloat(divisor));
     } else {
-        return scaled / std::max(whole, 1U);
+        return scaled / divisor;
     }
 }
 

@@ -18,13 +18,13 @@ struct Settings : LayerSettings {
 
     // The opacity at one pixel, before the layer's own alpha.
     template <class Dst, class Src>
-    uint8_t OpacityAt(Dst below, Src above) const {
+    uint8_t OpacityAt(const Dst& below, const Src& above) const {
         return blendIf ? BlendIfWeight8(below, above, *blendIf, opacity) : opacity;
     }
 
     // The layer's effective alpha, for the modes that apply blend-if last.
     template <class Dst, class Src>
-    uint32_t AlphaAt(Dst below, Src above) const {
+    uint32_t AlphaAt(const Dst& below, const Src& above) const {
         const uint32_t alpha = Divide(above.Alpha() * opacity);
         return blendIf ? BlendIfWeight8(below, above, *blendIf, alpha) : alpha;
     }
@@ -46,7 +46,7 @@ void CopyColor(Dst& to, Src from) {
 }
 
 template <class Dst, class Src>
-void MixColor(Dst& below, Src above, uint32_t weight) {
+void MixColor(Dst& below, const Src& above, uint32_t weight) {
     for (int c = 0; c < Dst::kColors; ++c)
         below.Set(c, MixByWeight(below[c], above[c], weight));
 }
@@ -55,9 +55,9 @@ void MixColor(Dst& below, Src above, uint32_t weight) {
 // laid over the underlying pixel. `blended(c)` gives a channel of that colour. Free of branches, so that the
 // row loop can be vectorised.
 template <class Dst, class Src, class Blended>
-void CompositeBlended(Dst& below, Src above, uint32_t opacity, const Settings& settings, Blended blended) {
+void CompositeBlended(Dst& below, const Src& above, uint32_t opacity, const Settings& settings, Blended blended) {
     const uint32_t alpha = Divide(above.Alpha() * opacity);
-    const uint32_t coverage = alpha != 0 ? above.Alpha() : 0;
+    const uint32_t coverage = above.Alpha() * (alpha != 0);
     const uint32_t newAlpha = CompositeAlpha<TableMath>(below.Alpha(), alpha);
     const uint32_t weight = ShareWeight<8>(alpha, newAlpha);
     for (int c = 0; c < Dst::kColors; ++c) {
@@ -69,21 +69,21 @@ void CompositeBlended(Dst& below, Src above, uint32_t opacity, const Settings& s
 
 template <class Mode>
 struct SeparableRows {
-    template <class Dst, class Src>
-    static void BlendPixel(Dst& below, Src above, uint32_t opacity, const Settings& settings) {
-        CompositeBlended(below, above, opacity, settings, [&](int c) {
-            if constexpr (kOpacityScalesLayer<Mode>)
-                return Mode::template Blend<TableMath>(below[c], Divide(above[c] * opacity));
-            else
-                return Mix(below[c], Mode::template Blend<TableMath>(below[c], above[c]), opacity);
-        });
+    static uint32_t BlendSample(uint32_t below, uint32_t above, uint32_t opacity) {
+        if constexpr (kOpacityScalesLayer<Mode>)
+            return Mode::template Blend<TableMath>(below, Divide(above * opacity));
+        else
+            return Mix(below, Mode::template Blend<TableMath>(below, above), opacity);
     }
 
     template <class Dst, class Src>
     static void Run(const CRowOpDefLayerBlend& layer, const RowDesc& row) {
         const Settings settings(layer);
-        ForEachPixel<Dst, Src>(
-            row, [&](Dst& below, Src above) { BlendPixel(below, above, settings.OpacityAt(below, above), settings); });
+        ForEachLayerPixel<Dst, Src>(row, settings, [&](Dst& below, const Src& above, auto testsBlendIf) {
+            const uint32_t opacity = testsBlendIf ? settings.OpacityAt(below, above) : settings.opacity;
+            CompositeBlended(below, above, opacity, settings,
+                             [&](int c) { return BlendSample(below[c], above[c], opacity); });
+        });
     }
 };
 
@@ -92,7 +92,7 @@ struct ColorModelRows {
     template <class Dst, class Src>
     static void Run(const CRowOpDefLayerBlend& layer, const RowDesc& row) {
         const Settings settings(layer);
-        ForEachPixel<Dst, Src>(row, [&](Dst& below, Src above) {
+        ForEachPixel<Dst, Src>(row, [&](Dst& below, const Src& above) {
             const uint32_t opacity = settings.OpacityAt(below, above);
             if (Divide(above.Alpha() * opacity) == 0)
                 return;
@@ -118,7 +118,7 @@ struct InPlaceRows {
     static void Run(const CRowOpDefLayerBlend& layer, const RowDesc& row) {
         const Settings settings(layer);
         const SqrtTable& roots = GetSqrtTable();
-        ForEachPixel<Dst, Src>(row, [&](Dst& below, Src above) {
+        ForEachPixel<Dst, Src>(row, [&](Dst& below, const Src& above) {
             const uint32_t alpha = Divide(above.Alpha() * settings.OpacityAt(below, above));
             if (alpha == 0)
                 return;
@@ -134,7 +134,7 @@ struct NormalRows {
     template <class Dst, class Src>
     static void Run(const CRowOpDefLayerBlend& layer, const RowDesc& row) {
         const Settings settings(layer);
-        ForEachPixel<Dst, Src>(row, [&](Dst& below, Src above) {
+        ForEachPixel<Dst, Src>(row, [&](Dst& below, const Src& above) {
             const uint32_t alpha = settings.AlphaAt(below, above);
             const uint32_t newAlpha = CompositeAlpha<TableMath>(below.Alpha(), alpha);
             MixColor(below, above, ShareWeight<8>(alpha, newAlpha));
@@ -151,7 +151,7 @@ struct LuminosityHcyRows {
 
     // Hue and chroma take after the layer only where the underlying pixel lets it through.
     template <class Dst, class Src>
-    static PixelBgr8 Blend(Dst below, Src above, uint32_t alpha) {
+    static PixelBgr8 Blend(const Dst& below, const Src& above, uint32_t alpha) {
         const uint32_t uncovered = Divide((255 - below.Alpha()) * alpha);
         Dst mixed = below;
         MixColor(mixed, above, ShareWeight<8>(uncovered, below.Alpha() + uncovered));
@@ -164,7 +164,7 @@ struct LuminosityHcyRows {
     template <class Dst, class Src>
     static void Run(const CRowOpDefLayerBlend& layer, const RowDesc& row) {
         const Settings settings(layer);
-        ForEachPixel<Dst, Src>(row, [&](Dst& below, Src above) {
+        ForEachPixel<Dst, Src>(row, [&](Dst& below, const Src& above) {
             const uint32_t alpha = settings.AlphaAt(below, above);
             if (alpha == 0)
                 return;
@@ -181,7 +181,7 @@ struct DissolveRows {
         // Unsigned, so that negative positions wrap into the table too.
         const auto& noise = GetNoiseTable()[(static_cast<uint32_t>(row.dst.y) + layer.m_dissolveOffsetY) % kNoiseSide];
         uint32_t column = static_cast<uint32_t>(row.dst.x) + layer.m_dissolveOffsetX;
-        ForEachPixel<Dst, Src>(row, [&](Dst& below, Src above) {
+        ForEachPixel<Dst, Src>(row, [&](Dst& below, const Src& above) {
             const uint32_t alpha = settings.AlphaAt(below, above);
             if (alpha != 0 && alpha >= noise[column % kNoiseSide]) {
                 CopyColor(below, above);

@@ -16,15 +16,29 @@ struct LayerSettings {
           keepDstAlpha(layer.m_keepDstAlpha),
           blendIf(layer.m_blendIf && layer.m_blendIf->m_enabled != 0 ? layer.m_blendIf : nullptr) {}
 
+    // Without a branch, which would keep the row loops from being vectorised.
     template <class Dst>
     void StoreAlpha(Dst& below, uint32_t alpha) const {
-        below.SetAlpha(keepDstAlpha ? below.Alpha() : alpha);
+        below.SetAlpha(alpha - (alpha - below.Alpha()) * keepDstAlpha);
     }
 
     uint8_t opacity;
-    bool keepDstAlpha;
+    uint8_t keepDstAlpha;         // 0 or 1
     const BlendIfRanges* blendIf; // null when it is off
 };
+
+// Calls `action(Dst&, const Src&, testsBlendIf)`. The last is a compile-time constant, which gives the usual
+// case a loop of its own that calls nothing and can be vectorised.
+template <class Dst, class Src, class Action>
+void ForEachLayerPixel(const RowDesc& row, const LayerSettings& settings, Action action) {
+    const auto run = [&](auto testsBlendIf) {
+        ForEachPixel<Dst, Src>(row, [&](Dst& below, const Src& above) { action(below, above, testsBlendIf); });
+    };
+    if (settings.blendIf)
+        run(std::true_type());
+    else
+        run(std::false_type());
+}
 
 // The 8-bit types that one generic kernel serves in any mix.
 template <class OpaquePixel, class AlphaPixel>

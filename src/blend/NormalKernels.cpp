@@ -18,7 +18,7 @@ uint32_t ScaleByOpacity(uint32_t alpha, uint32_t opacity) {
 template <class Dst>
 void NormalOverOpacityRow(const CRowOpDef& definition, const RowDesc& row) {
     const uint8_t opacity = AsLayerBlend(definition).Opacity();
-    ForEachPixel<Dst, LayerPixelFor<Dst>>(row, [&](Dst& below, LayerPixelFor<Dst> above) {
+    ForEachPixel<Dst, LayerPixelFor<Dst>>(row, [&](Dst& below, const LayerPixelFor<Dst>& above) {
         LayColorOverOpaque(below, above, ScaleByOpacity(above.Alpha(), opacity));
     });
 }
@@ -40,12 +40,12 @@ void NormalOverIndexed8(const CRowOpDef& definition, const RowDesc& row) {
 template <class Dst, class Src>
 void NormalBlendRow(const CRowOpDef& definition, const RowDesc& row) {
     const LayerSettings settings(AsLayerBlend(definition));
-    // Scaling by 255 takes a 16-bit alpha of 65535 to 65534, so the plain case must not be scaled.
-    const bool plain = settings.opacity == 255 && !settings.keepDstAlpha && !settings.blendIf;
-    ForEachPixel<Dst, Src>(row, [&](Dst& below, Src source) {
+    // Scaling by 255 changes no 8-bit alpha, but takes 65535 to 65534.
+    const bool unscaled = Dst::kBits == 16 && settings.opacity == 255 && !settings.keepDstAlpha && !settings.blendIf;
+    ForEachLayerPixel<Dst, Src>(row, settings, [&](Dst& below, const Src& source, auto testsBlendIf) {
         const auto above = source.template As<LayerPixelFor<Dst>>();
-        uint32_t alpha = plain ? above.Alpha() : ScaleByOpacity(above.Alpha(), settings.opacity);
-        if (settings.blendIf)
+        uint32_t alpha = unscaled ? above.Alpha() : ScaleByOpacity(above.Alpha(), settings.opacity);
+        if constexpr (testsBlendIf)
             alpha = NormalBlendIfWeight(below, above, *settings.blendIf, alpha);
         settings.StoreAlpha(below, LayColorOver(below, above, alpha));
     });

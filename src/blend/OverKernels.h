@@ -9,20 +9,20 @@ template <class Dst>
 using LayerPixelFor = RowPixel<Dst::kType.WithAlpha()>;
 
 template <class Dst, class Src>
-void StepColorTowards(Dst& below, Src above, uint32_t weight) {
+void StepColorTowards(Dst& below, const Src& above, uint32_t weight) {
     for (int c = 0; c < Dst::kColors; ++c)
         below.Set(c, StepTowards(below[c], above[c], weight));
 }
 
 // Lays a colour over an opaque pixel, which needs no division.
 template <class Dst, class Src>
-void LayColorOverOpaque(Dst& below, Src above, uint32_t alpha) {
+void LayColorOverOpaque(Dst& below, const Src& above, uint32_t alpha) {
     StepColorTowards(below, above, alpha == 0 ? 0 : AlphaWeight<Dst::kBits>(alpha));
 }
 
 // Lays a colour over a pixel at the given alpha, and answers the alpha of the result without storing it.
 template <class Dst>
-uint32_t LayColorOver(Dst& below, LayerPixelFor<Dst> above, uint32_t alpha) {
+uint32_t LayColorOver(Dst& below, const LayerPixelFor<Dst>& above, uint32_t alpha) {
     const uint32_t newAlpha = CompositeAlpha<RoundedMath<Dst::kBits>>(below.Alpha(), alpha);
     StepColorTowards(below, above, ShareWeight<Dst::kBits>(alpha, newAlpha));
     return newAlpha;
@@ -32,5 +32,5 @@ uint32_t LayColorOver(Dst& below, LayerPixelFor<Dst> above, uint32_t alpha) {
 template <class Dst>
 void NormalOverRow(const CRowOpDef& /*definition*/, const RowDesc& row) {
     ForEachPixel<Dst, LayerPixelFor<Dst>>(
-        row, [](Dst& below, LayerPixelFor<Dst> above) { LayColorOverOpaque(below, above, above.Alpha()); });
+        row, [](Dst& below, const LayerPixelFor<Dst>& above) { LayColorOverOpaque(below, above, above.Alpha()); });
 }

@@ -11,7 +11,7 @@ using enum EPixelType;
 
 template <class Dst, class Src>
 void OverRow(const CRowOpDef& /*definition*/, const RowDesc& row) {
-    ForEachPixel<Dst, Src>(row, [](Dst& below, Src source) {
+    ForEachPixel<Dst, Src>(row, [](Dst& below, const Src& source) {
         const auto above = source.template As<LayerPixelFor<Dst>>();
         below.SetAlpha(LayColorOver(below, above, above.Alpha()));
     });
@@ -100,7 +100,7 @@ Term ColorTerm(Pixel pixel, int c) {
 template <class Mode, class Dst, class Src>
 void CompositeRow(const CRowOpDef& /*definition*/, const RowDesc& row) {
     using AlphaMode = std::conditional_t<std::is_base_of_v<ShowsBoth, Mode>, Screen, Mode>;
-    ForEachPixel<Dst, Src>(row, [](Dst& below, Src above) {
+    ForEachPixel<Dst, Src>(row, [](Dst& below, const Src& above) {
         for (int c = 0; c < Dst::kColors; ++c)
             below.Set(c, Mode::Combine(ColorTerm(below, c), ColorTerm(above, c)));
         below.SetAlpha(AlphaMode::Combine({below.Alpha(), below.Alpha()}, {above.Alpha(), above.Alpha()}));

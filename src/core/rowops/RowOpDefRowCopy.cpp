@@ -9,10 +9,10 @@ namespace {
 using enum EPixelType;
 
 template <class Pixel>
-Pixel Premultiplied(Pixel pixel) {
+void StorePremultiplied(Pixel& out, const Pixel& straight) {
     for (int c = 0; c < Pixel::kColors; ++c)
-        pixel.Set(c, DivideByFullScale<Pixel::kBits>(pixel[c] * pixel.Alpha()));
-    return pixel;
+        out.Set(c, DivideByFullScale<Pixel::kBits>(straight[c] * straight.Alpha()));
+    out.SetAlpha(straight.Alpha());
 }
 
 PixelBgra16 Unpremultiplied(PixelBgra16 pixel) {
@@ -39,15 +39,60 @@ void ConvertSamples(const RowDesc& row) {
     if constexpr (Src::kPremultiplied && Src::kBits == 8 && Dst::kBits == 8) {
         UnpremultiplyRow8<Dst>(row);
     } else {
-        ForEachPixel<Dst, Src>(row, [](Dst& out, Src in) {
+        ForEachPixel<Dst, Src>(row, [](Dst& out, const Src& in) {
             if constexpr (Src::kPremultiplied)
                 out = Unpremultiplied(in.template As<PixelBgra16>()).template As<Dst>();
             else if constexpr (Dst::kPremultiplied)
-                out = Premultiplied(in.template As<Dst>());
+                StorePremultiplied(out, in.template As<Dst>());
             else
                 out = in.template As<Dst>();
         });
     }
+}
+
+// The three busiest conversions move whole words, which is several times as fast as moving bytes.
+
+uint32_t LoadWord(const void* bytes) {
+    uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+void StoreWord(void* bytes, uint32_t word) {
+    std::memcpy(bytes, &word, sizeof word);
+}
+
+// A word reaches one byte beyond a 3-byte pixel, so the last pixel goes the plain way.
+template <class Dst, class Src>
+void ConvertColorWords(const RowDesc& row) {
+    Dst* const dst = row.dst.As<Dst>();
+    const Src* const src = row.src.As<const Src>();
+    const int last = row.dst.count - 1;
+    for (int i = 0; i < last; ++i)
+        StoreWord(dst + i, LoadWord(src + i) | 0xFF000000);
+    if (last >= 0)
+        dst[last] = src[last].template As<Dst>();
+}
+
+template <>
+void ConvertSamples<PixelBgra8, PixelBgr8>(const RowDesc& row) {
+    ConvertColorWords<PixelBgra8, PixelBgr8>(row);
+}
+
+template <>
+void ConvertSamples<PixelBgr8, PixelBgra8>(const RowDesc& row) {
+    ConvertColorWords<PixelBgr8, PixelBgra8>(row);
+}
+
+template <>
+void ConvertSamples<PixelPremulBgra8, PixelBgra8>(const RowDesc& row) {
+    ForEachPixel<PixelPremulBgra8, PixelBgra8>(row, [](PixelPremulBgra8& out, const PixelBgra8& in) {
+        const uint32_t word = LoadWord(&in);
+        const auto scaled = [&](int shift) -> uint32_t {
+            return MultiplySamples(word >> shift & 0xFF, word >> 24) << shift;
+        };
+        StoreWord(&out, scaled(0) | scaled(8) | scaled(16) | (word & 0xFF000000));
+    });
 }
 
 template <class Dst, EPixelType SrcType>
@@ -77,7 +122,7 @@ void LookUpIndices(const RowDesc& row) {
             SetPackedPixel<kIndexBits>(row.dst.row, start + i, palette.IndexOf(in.template As<PixelBgr8>()));
         }
     } else {
-        ForEachPixel<RowPixel<DstType>, Src>(row, [&](RowPixel<DstType>& out, Src in) {
+        ForEachPixel<RowPixel<DstType>, Src>(row, [&](RowPixel<DstType>& out, const Src& in) {
             out.Set(0, palette.IndexOf(in.template As<PixelBgr8>()));
             out.SetAlpha(RescaleSample<8, Src::kBits>(in.Alpha()));
         });

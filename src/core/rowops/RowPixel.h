@@ -78,7 +78,7 @@ using PixelGreyAlpha16 = RowPixel<EPixelType::GreyAlpha16>;
 using PixelBgr16 = RowPixel<EPixelType::Bgr16>;
 using PixelBgra16 = RowPixel<EPixelType::Bgra16>;
 
-// Calls `action(Dst&, Src)` for each pixel of the row, from first to last.
+// Calls `action(Dst&, const Src&)` for each pixel of the row, from first to last.
 template <class Dst, class Src, class Action>
 void ForEachPixel(const RowDesc& row, Action action) {
     Dst* const dst = row.dst.As<Dst>();
