@@ -27,6 +27,8 @@ struct Layout {
 
     int SamplesPerRow() const { return width * channels; }
     int Area() const { return windowWidth * windowHeight; }
+    // Mirroring needs half a window within the image.
+    bool FitsWindow() const { return windowWidth / 2 < width && windowHeight / 2 < height; }
 };
 
 // The sums of the samples (Power 1) or of their squares (Power 2) in the windows of one row.
@@ -161,6 +163,10 @@ private:
     std::vector<uint8_t> m_deviationOf;
 };
 
+Layout LayoutOf(const CBandedImage& image, int window) {
+    return {image.Width(), image.Height(), image.ViewType().SamplesPerPixel(), window, window};
+}
+
 using ReadRow = std::function<void(int y, uint8_t* samples)>;
 using WriteRow = std::function<void(int y, const uint8_t* samples)>;
 
@@ -168,7 +174,7 @@ using WriteRow = std::function<void(int y, const uint8_t* samples)>;
 template <class Statistic>
 int FilterRows(const Layout& layout, const ReadRow& read, const WriteRow& write, CProgressRange* parent) {
     const int half = layout.windowHeight / 2;
-    if (half >= layout.height || layout.windowWidth / 2 >= layout.width)
+    if (!layout.FitsWindow())
         return ToCode(ECoreError::BadArgument);
     CProgressRange progress(parent);
     progress.SetStepLength(layout.height);
@@ -232,14 +238,14 @@ int FilterImage(const PixelForm& form, const CBandedImage& source, CBandedImage&
         return ToCode(ECoreError::BadArgument);
     const int width = source.Width();
     return FilterRows<Statistic>(
-        {width, source.Height(), source.ViewType().SamplesPerPixel(), window, window},
+        LayoutOf(source, window),
         [&](int y, uint8_t* samples) { form.toSamples(samples, CRowLock(source, y).Data(), width); },
         [&](int y, const uint8_t* samples) { form.toPixels(CRowLock(destination, y).Data(), samples, width); }, parent);
 }
 
 template <class Statistic>
 CErrorRef FilterByType(const CBandedImage& source, CBandedImage& destination, int window, CProgressRange& progress) {
-    if (window / 2 >= std::min(source.Width(), source.Height()))
+    if (!LayoutOf(source, window).FitsWindow())
         return {};
     for (const PixelForm& form : {kGrey, kGreyAlpha, kColour, kColourAlpha}) {
         if (source.ViewType() == form.type)
@@ -271,6 +277,30 @@ CErrorRef LocalDeviationFilter(CProgressRange* parent, const CBandedImage& sourc
                                 ? ChannelOf(destination, EChannel::ColorNoAlpha, EViewAccess::AccessReadWrite)
                                 : destination;
     return FilterByType<CDeviation>(filtered, filtered, window, progress);
+}
+
+BytePlane LargestLocalDeviation(CProgressRange* parent, const CBandedImage& source, int window) {
+    CProgressRange progress(parent);
+    if (source.ViewType() != kColour.type)
+        throw CErrorResult(ECoreError::BadArgument);
+    const Layout layout = LayoutOf(source, OddWindow(window, kLargestDeviationWindow));
+    BytePlane largest(layout.height, layout.width);
+    const auto read = [&](int y, uint8_t* samples) {
+        kColour.toSamples(samples, CRowLock(source, y).Data(), layout.width);
+    };
+    const auto write = [&](int y, const uint8_t* samples) {
+        for (uint8_t& sample : largest.Row(y)) {
+            sample = std::max(std::max(samples[0], samples[1]), samples[2]);
+            samples += 3;
+        }
+    };
+    if (!layout.FitsWindow()) {
+        for (int y = 0; y < layout.height; ++y)
+            write(y, CRowLock(source, y).Data());
+    } else if (const int status = FilterRows<CDeviation>(layout, read, write, &progress); status != 0) {
+        throw CErrorResult(static_cast<ECoreError>(status));
+    }
+    return largest;
 }
 
 int BoxMeanGrey(const CBandedImage& source, CBandedImage& destination, int window, CProgressRange* parent) {

@@ -20,6 +20,10 @@ CErrorRef BoxMeanFilter(CProgressRange* parent, const CBandedImage& source, CBan
 CErrorRef LocalDeviationFilter(CProgressRange* parent, const CBandedImage& source, CBandedImage& destination,
                                int& window);
 
+// Per pixel, the largest of the three samples that LocalDeviationFilter would give a Bgr8 source, without
+// an image of them all. Failures are thrown.
+BytePlane LargestLocalDeviation(CProgressRange* parent, const CBandedImage& source, int window);
+
 // The filters' steps for one layout. Windows are odd and at most 101, with half of them smaller than the image.
 // The status is 0 or Cancelled.
 int BoxMeanGrey(const CBandedImage& source, CBandedImage& destination, int window, CProgressRange* parent);

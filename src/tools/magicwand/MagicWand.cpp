@@ -38,20 +38,12 @@ std::array<uint8_t, 256> EdgeOfDeviationTable(int largestDeviation) {
 }
 
 BytePlane BuildEdgeMap(CProgressRange& progress, const CBandedImage& original) {
-    CBandedImage deviations;
-    int window = kEdgeWindow;
-    LocalDeviationFilter(&progress, ChannelOf(original, EChannel::ColorNoAlpha, EViewAccess::AccessRead), deviations,
-                         window);
-
-    BytePlane edges(original.Height(), original.Width());
+    const CBandedImage colours = ChannelOf(original, EChannel::ColorNoAlpha, EViewAccess::AccessRead);
+    BytePlane edges = LargestLocalDeviation(&progress, colours, kEdgeWindow);
     uint8_t largest = 0;
     for (int y = 0; y < edges.Rows(); ++y) {
-        const uint8_t* channels = deviations.Row(y);
-        for (uint8_t& edge : edges.Row(y)) {
-            edge = std::max({channels[0], channels[1], channels[2]});
-            largest = std::max(largest, edge);
-            channels += 3;
-        }
+        for (const uint8_t deviation : edges.Row(y))
+            largest = std::max(largest, deviation);
     }
     const std::array<uint8_t, 256> table = EdgeOfDeviationTable(largest);
     for (int y = 0; y < edges.Rows(); ++y) {
@@ -83,8 +75,10 @@ CErrorRef GrowAndCleanMask(CProgressRange* parent, const MaskingState& state, CS
     if (original.ViewType() != EPixelType::Bgra8 || !original.HasSameSize(state.m_output))
         return ECoreError::BadArgument;
     MaskingCache& cache = state.m_cache;
-    if (!ShowsSamePixels(cache.original, original))
-        cache = {.original = original, .edges = {}, .smoothedPixels = {}};
+    if (!ShowsSamePixels(cache.original, original)) {
+        cache = {};
+        cache.original = original;
+    }
 
     const bool buildsEdges = cache.edges.IsEmpty();
     const bool smoothsColours = state.m_texturedBackground && !cache.smoothedPixels.IsValid();
@@ -97,7 +91,9 @@ CErrorRef GrowAndCleanMask(CProgressRange* parent, const MaskingState& state, CS
     if (smoothsColours)
         cache.smoothedPixels = SmoothColours(progress, original);
 
-    CBandedImage mask = CopyOfAlpha(state.m_input);
+    CBandedImage& mask = cache.mask;
+    mask.MakeGrey8(original.Width(), original.Height());
+    CopyImagePixels(mask, ChannelOf(state.m_input, EChannel::Alpha, EViewAccess::AccessRead));
     const GrowthInputs inputs{.pixels = state.m_texturedBackground ? cache.smoothedPixels : original,
                               .edges = cache.edges,
                               .backPoints = state.m_backPoints,

@@ -14,6 +14,7 @@ struct MaskingCache {
     CBandedImage original; // shared, so that no other picture can turn up at the same address
     BytePlane edges;
     CBandedImage smoothedPixels;
+    CBandedImage mask; // kept for its storage only: every run refills it
 };
 
 // One run's images, all of one size, and its options.
