@@ -108,21 +108,22 @@ private:
 
 class CMean {
 public:
-    explicit CMean(const Layout& layout) : m_sums(layout), m_reciprocalArea(1.0F / layout.Area()) {}
+    explicit CMean(const Layout& layout) : m_sums(layout), m_area(static_cast<float>(layout.Area())) {}
 
     void MoveDown(const uint8_t* entering, const uint8_t* leaving) { m_sums.MoveDown(entering, leaving); }
 
     // The area is odd, so a mean is at least 0.5 / area from a tie, which is more than the floats' error.
     void Evaluate(std::span<uint8_t> results) {
         const int32_t* sums = m_sums.SumWindows();
-        const float scale = m_reciprocalArea;
+        const float half = m_area / 2;
+        const float scale = 1 / m_area;
         for (uint8_t& result : results)
-            result = static_cast<uint8_t>(static_cast<int32_t>(static_cast<float>(*sums++) * scale + 0.5F));
+            result = static_cast<uint8_t>(static_cast<int32_t>((static_cast<float>(*sums++) + half) * scale));
     }
 
 private:
     CWindowSums<1> m_sums;
-    float m_reciprocalArea;
+    float m_area;
 };
 
 // The rounded deviation reaches k when 4 x variance reaches (2k - 1)^2, so that number's whole part decides.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "commands/CommandRunContext.h"
+#include "core/Numeric.h"
 #include "core/ProgressRange.h"
 #include "tools/filters/AlphaChannel.h"
 #include "tools/filters/Components.h"
@@ -30,7 +31,7 @@ bool ShowsSamePixels(const CBandedImage& first, const CBandedImage& second) {
 
 // The square root lifts faint texture; the strongest edge of the picture becomes 255.
 std::array<uint8_t, 256> EdgeOfDeviationTable(int largestDeviation) {
-    const auto lifted = [](int deviation) { return static_cast<int>(std::sqrt(deviation / 255.0) * 255 + 0.5); };
+    const auto lifted = [](int deviation) { return UnitToByte(std::sqrt(deviation / 255.0)); };
     std::array<uint8_t, 256> table{};
     for (int deviation = 1; deviation <= largestDeviation; ++deviation)
         table[deviation] = static_cast<uint8_t>(lifted(deviation) * 255.0 / lifted(largestDeviation));

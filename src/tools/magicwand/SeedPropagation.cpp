@@ -1,5 +1,6 @@
 #include "tools/magicwand/SeedPropagation.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,7 +35,7 @@ class CTolerance {
 public:
     explicit CTolerance(double strength)
         : m_floor(static_cast<int>(std::min(strength, 75.0))),
-          m_factor(static_cast<int>(strength * 0.009765625 * 16 + 0.5)) {}
+          m_factor(static_cast<int>(std::lround(strength * 0.009765625 * 16))) {}
 
     int At(int edge, int seedEdge) const {
         return ((256 - std::abs(edge - seedEdge)) * std::max(edge, m_floor) * m_factor) >> 12;
