@@ -229,10 +229,13 @@ void CToolView::OnDeleteMarks() {
         Invalidate(false);
         return;
     }
-    if (m_tool != DeleteMarks)
-        m_toolBeforeDeleteMarks = m_tool;
-    if (SetActiveTool(DeleteMarks))
-        m_panel->StartCommand();
+    m_toolBeforeDeleteMarks = m_tool;
+    try {
+        if (SetActiveTool(DeleteMarks))
+            m_panel->StartCommand();
+    } catch (const std::bad_alloc&) {
+        ReturnFromDeleteMarks(None);
+    }
 }
 
 void CToolView::TakeBakedMarks(std::unique_ptr<CBandedImage> newImage) {
