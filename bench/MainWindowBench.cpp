@@ -16,7 +16,8 @@ namespace {
 class CWindowScene : public VImageViewHost {
 public:
     explicit CWindowScene(const CBench& bench)
-        : m_language(LoadLibraryExA(VELTRACE_DIST_DIR "/Languages_x64/VT_EN_x64.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE)),
+        : m_language(
+              LoadLibraryExA(VELTRACE_DIST_DIR "/Languages_x64/VT_EN_x64.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE)),
           m_original(MakeEllipsePicture(bench.Width(), bench.Height())),
           m_result(m_original) {
         SetResourceModule(m_language.Get());
@@ -89,13 +90,13 @@ const CBenchCase kOpen("window/open", InWindow([](CBench& bench, CWindowScene& s
                            bench.Measure([&] { scene.Open(); }, [&] { scene.Close(); });
                        }));
 
-const CBenchCase kFinish("window/finished run to result and undo step", InWindow([](CBench& bench, CWindowScene& scene) {
+const CBenchCase kFinish("window/finished run to result and undo step",
+                         InWindow([](CBench& bench, CWindowScene& scene) {
                              bench.Measure([&] { scene.TakeOutput(); }, [&] { scene.RunWorker(); });
                          }));
 
-const CBenchCase kErase("window/eraser stroke", InWindow([](CBench& bench, CWindowScene& scene) {
-                            bench.Measure([&] { scene.Erase(); });
-                        }));
+const CBenchCase kErase("window/eraser stroke",
+                        InWindow([](CBench& bench, CWindowScene& scene) { bench.Measure([&] { scene.Erase(); }); }));
 
 const CBenchCase kUndo("window/undo and redo", InWindow([](CBench& bench, CWindowScene& scene) {
                            const auto undoAndRedo = [&] {

@@ -31,6 +31,12 @@ namespace {
 
 class MainWindowMemory : public MainWindowTest {
 protected:
+    // Painting the buttons would add hundreds of allocations.
+    void OpenHidden() {
+        Open();
+        m_dialog->Show(SW_HIDE);
+    }
+
     // Does `work` again and again, each time with the next of its allocations failing, and then `check`.
     void FailEachAllocation(const std::function<void()>& work, const std::function<void()>& check) {
         const unsigned exceptionsBefore = CWindow::CaughtExceptionCount();
@@ -51,7 +57,7 @@ protected:
 };
 
 TEST_F(MainWindowMemory, ARunThatMeetsAShortageKeepsThePictureAndTheNextOneWorks) {
-    Open();
+    OpenHidden();
     Click(IDC_TOOL_ERASER);
     Dab(kOnDisc);
     const Bytes erased = Result();
@@ -86,7 +92,7 @@ TEST_F(MainWindowMemory, AnErasureThatMeetsAShortageNeverReachesTheOriginal) {
 }
 
 TEST_F(MainWindowMemory, DeleteMarksThatMeetsAShortageLeavesAToolWithItsOwnPanelAndCommand) {
-    Open();
+    OpenHidden();
     Click(IDC_TOOL_MAGIC_WAND);
     Dab(kOffDisc);
 

@@ -74,7 +74,8 @@ void CBandedImage::CreatePalette(Palette palette, int count) {
 void CBandedImage::CreateBands(int stride, bool zero) {
     const auto bandCount = static_cast<int>(CeilDiv(m_height, kBandRows));
     m_bandRange = {0, 0, 1, bandCount};
-    m_bands = CSharedArray<CImageBand>(new CImageBand[bandCount]);
+    // Not a new[] inside the constructor call: GCC 12 destroys its elements twice when that call throws.
+    m_bands = std::make_unique<CImageBand[]>(bandCount);
     m_rowPointers = std::make_shared<uint8_t*[]>(m_height);
 
     for (int band = 0; band < bandCount; ++band) {
