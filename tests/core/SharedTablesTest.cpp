@@ -30,7 +30,9 @@ TEST(SharedTables, HoldTheirValuesWithoutAStartAndLeaveRandAlone) {
 TEST(SharedTables, ComeFromASupplierUntilTheCoreStops) {
     static const ReciprocalTable lent{};
     const auto lends = [](const auto& table) { return static_cast<const void*>(&table) == &lent; };
-    const auto lacksOne = [](ESharedTable table) -> const void* { return table == ESharedTable::Sqrt ? nullptr : &lent; };
+    const auto lacksOne = [](ESharedTable table) -> const void* {
+        return table == ESharedTable::Sqrt ? nullptr : &lent;
+    };
     EXPECT_EQ(StartImagingCore(lacksOne), ECoreError::BadArgument);
     EXPECT_FALSE(lends(GetNoiseTable()));
 

@@ -47,9 +47,9 @@ TEST(ImageHolder, AnUntouchedLayerGoesBackBitForBit) {
         int planes;
         EPixelType type;
     } cases[] = {
-        {plugInModeGrayScale, 1, Grey8}, {plugInModeGrayScale, 3, GreyAlpha8}, {plugInModeGray16, 1, Grey8},
-        {plugInModeGray16, 2, GreyAlpha8}, {plugInModeRGBColor, 3, Bgr8},      {plugInModeRGBColor, 4, Bgra8},
-        {plugInModeRGBColor, 5, Bgra8},  {plugInModeRGB48, 3, Bgr8},           {plugInModeRGB48, 4, Bgra8},
+        {plugInModeGrayScale, 1, Grey8},   {plugInModeGrayScale, 3, GreyAlpha8}, {plugInModeGray16, 1, Grey8},
+        {plugInModeGray16, 2, GreyAlpha8}, {plugInModeRGBColor, 3, Bgr8},        {plugInModeRGBColor, 4, Bgra8},
+        {plugInModeRGBColor, 5, Bgra8},    {plugInModeRGB48, 3, Bgr8},           {plugInModeRGB48, 4, Bgra8},
         {plugInModeRGB48, 5, Bgra8},
     };
     for (const auto& c : cases) {
@@ -64,7 +64,10 @@ TEST(ImageHolder, AnUntouchedLayerGoesBackBitForBit) {
 }
 
 TEST(ImageHolder, OnlyChangedSamplesLoseTheirSixteenBits) {
-    const HostLayer layer{.width = 2, .height = 1, .mode = plugInModeRGB48, .planes = 5,
+    const HostLayer layer{.width = 2,
+                          .height = 1,
+                          .mode = plugInModeRGB48,
+                          .planes = 5,
                           .pixels = BytesOfWords({0, 127, 128, 32767, 11, 32768, 65535, 1000, 2000, 22})};
     Exchange exchange(layer);
     exchange.holder.ReadFromHost();

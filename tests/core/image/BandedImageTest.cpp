@@ -83,7 +83,8 @@ TEST_P(EveryStorableType, ARectangleMovesOverItselfInAnyDirection) {
         OffsetRect(&target, shift.x, shift.y);
         m_image.CopyRectFrom(m_image, kPart, target);
         ExpectPixels(m_image, [&](int x, int y) {
-            return PtInRect(&target, {x, y}) ? StoredPixel(m_before, x - shift.x, y - shift.y) : StoredPixel(m_before, x, y);
+            return PtInRect(&target, {x, y}) ? StoredPixel(m_before, x - shift.x, y - shift.y)
+                                             : StoredPixel(m_before, x, y);
         });
     }
 }
@@ -109,8 +110,9 @@ TEST(BandedImage, RefusesImpossibleSizesAndTypesAndIsThenEmpty) {
         int width, height;
         EPixelType type;
         ECoreError code;
-    } cases[] = {{0, 5, Grey8, BadArgument},      {5, -1, Grey8, BadArgument},       {5, 5, GreyFloat, BadArgument},
-                 {INT_MAX, 1, Bgra8, OutOfMemory}, {1, INT_MAX, Bgra8, OutOfMemory}, {1 << 24, 1 << 24, Bgra8, OutOfMemory}};
+    } cases[] = {{0, 5, Grey8, BadArgument},       {5, -1, Grey8, BadArgument},
+                 {5, 5, GreyFloat, BadArgument},   {INT_MAX, 1, Bgra8, OutOfMemory},
+                 {1, INT_MAX, Bgra8, OutOfMemory}, {1 << 24, 1 << 24, Bgra8, OutOfMemory}};
     for (const auto& c : cases) {
         CBandedImage image = NoiseImage(2, 2, Grey8);
         EXPECT_EQ(image.Create(c.width, c.height, c.type).Code(), c.code);

@@ -37,10 +37,14 @@ TEST(Dib, ItsDepthAndColoursGiveTheTypeAndItsHeightTheRowOrder) {
         EPixelType type;
         Bytes pixels;
     } cases[] = {
-        {1, 2, TwoColorPalette(), Indexed1, {5, 1}},       {4, -2, SixteenColorPalette(), Indexed4, {1, 5}},
-        {8, 2, ColorCubePalette(), Indexed8, {5, 1}},      {8, 2, GreyRampPalette(), Grey8, {5, 1}},
-        {16, 2, ColorCubePalette(), IndexedAlpha8, {5, 6, 1, 2}}, {16, -2, GreyRampPalette(), GreyAlpha8, {1, 2, 5, 6}},
-        {24, 2, {}, Bgr8, {5, 6, 7, 1, 2, 3}},             {32, -2, {}, Bgra8, kTwoRows},
+        {1, 2, TwoColorPalette(), Indexed1, {5, 1}},
+        {4, -2, SixteenColorPalette(), Indexed4, {1, 5}},
+        {8, 2, ColorCubePalette(), Indexed8, {5, 1}},
+        {8, 2, GreyRampPalette(), Grey8, {5, 1}},
+        {16, 2, ColorCubePalette(), IndexedAlpha8, {5, 6, 1, 2}},
+        {16, -2, GreyRampPalette(), GreyAlpha8, {1, 2, 5, 6}},
+        {24, 2, {}, Bgr8, {5, 6, 7, 1, 2, 3}},
+        {32, -2, {}, Bgra8, kTwoRows},
         {24, 0, {}, Bgr8, {0, 0, 0}},
     };
     for (const auto& c : cases) {
