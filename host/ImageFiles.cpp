@@ -88,6 +88,29 @@ std::vector<uint8_t> PixelsForFile(const HostLayer& layer) {
     return pixels;
 }
 
+void WritePng(const HostLayer& layer, std::vector<uint8_t>& pixels, const std::wstring& path) {
+    const auto write = [](HRESULT result) { Require(result, "writing failed"); };
+    WICPixelFormatGUID format = layer.Is16Bit() ? GUID_WICPixelFormat64bppRGBA : GUID_WICPixelFormat32bppBGRA;
+
+    const CComScope com;
+    const CComRef<IWICImagingFactory> factory = MakeFactory();
+    CComRef<IWICStream> stream;
+    CComRef<IWICBitmapEncoder> encoder;
+    CComRef<IWICBitmapFrameEncode> frame;
+    write(factory->CreateStream(stream.Put()));
+    Require(stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE), "the file cannot be created");
+    write(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.Put()));
+    write(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache));
+    write(encoder->CreateNewFrame(frame.Put(), nullptr));
+    write(frame->Initialize(nullptr));
+    write(frame->SetSize(layer.width, layer.height));
+    write(frame->SetPixelFormat(&format));
+    write(frame->WritePixels(layer.height, static_cast<UINT>(layer.RowBytes()), static_cast<UINT>(pixels.size()),
+                             pixels.data()));
+    write(frame->Commit());
+    write(encoder->Commit());
+}
+
 } // namespace
 
 HostLayer LoadLayer(const std::wstring& path) {
@@ -129,25 +152,13 @@ void LoadSelection(const std::wstring& path, HostLayer& layer) {
 }
 
 void SaveLayer(const HostLayer& layer, const std::wstring& path) {
-    const auto write = [](HRESULT result) { Require(result, "writing failed"); };
     std::vector<uint8_t> pixels = PixelsForFile(layer);
-    WICPixelFormatGUID format = layer.Is16Bit() ? GUID_WICPixelFormat64bppRGBA : GUID_WICPixelFormat32bppBGRA;
+    WritePng(layer, pixels, path);
 
-    const CComScope com;
-    const CComRef<IWICImagingFactory> factory = MakeFactory();
-    CComRef<IWICStream> stream;
-    CComRef<IWICBitmapEncoder> encoder;
-    CComRef<IWICBitmapFrameEncode> frame;
-    write(factory->CreateStream(stream.Put()));
-    Require(stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE), "the file cannot be created");
-    write(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.Put()));
-    write(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache));
-    write(encoder->CreateNewFrame(frame.Put(), nullptr));
-    write(frame->Initialize(nullptr));
-    write(frame->SetSize(layer.width, layer.height));
-    write(frame->SetPixelFormat(&format));
-    write(frame->WritePixels(layer.height, static_cast<UINT>(layer.RowBytes()), static_cast<UINT>(pixels.size()),
-                             pixels.data()));
-    write(frame->Commit());
-    write(encoder->Commit());
+    // Wine 8 forgets that a PNG file's 16-bit samples are big-endian, which shows when it reads them back.
+    if (layer.Is16Bit() && PixelsForFile(LoadLayer(path)) != pixels) {
+        for (uint16_t& sample : Words(pixels))
+            sample = __builtin_bswap16(sample);
+        WritePng(layer, pixels, path);
+    }
 }
