@@ -41,10 +41,17 @@ struct WindowPixels {
 // The client area as it is on the screen, after painting what is invalid. The window must be visible.
 WindowPixels CaptureWindow(HWND window);
 
+// The process's pens, brushes, fonts, bitmaps, regions and contexts.
+int CountGdiObjects();
+// How many more there are after that many rounds. A few rounds before them fill the system's caches.
+int GdiObjectsLeakedBy(int rounds, const std::function<void(int round)>& action);
+
 // Makes the built English language module the resource module for a scope.
 class CLanguageModuleScope {
 public:
     CLanguageModuleScope();
+    // Another module in its place.
+    explicit CLanguageModuleScope(const char* path);
     CLanguageModuleScope(const CLanguageModuleScope&) = delete;
     CLanguageModuleScope& operator=(const CLanguageModuleScope&) = delete;
     ~CLanguageModuleScope();

@@ -57,9 +57,35 @@ WindowPixels CaptureWindow(HWND window) {
     return pixels;
 }
 
-CLanguageModuleScope::CLanguageModuleScope() {
-    const char* path = sizeof(void*) == 8 ? VELTRACE_DIST_DIR "/Languages_x64/VT_EN_x64.dll"
-                                          : VELTRACE_DIST_DIR "/Languages/VT_EN.dll";
+int CountGdiObjects() {
+    if (const DWORD count = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS))
+        return static_cast<int>(count);
+    // Wine keeps no count, but takes a bare index into its table of objects for a handle.
+    int count = 0;
+    for (UINT_PTR index = 1; index <= UINT16_MAX; ++index)
+        count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
+    return count;
+}
+
+int GdiObjectsLeakedBy(int rounds, const std::function<void(int round)>& action) {
+    constexpr int kWarmUpRounds = 60;
+    for (int round = 0; round < kWarmUpRounds; ++round)
+        action(round);
+    const int before = CountGdiObjects();
+    {
+        const UniqueBrush probe(CreateSolidBrush(0));
+        EXPECT_EQ(CountGdiObjects(), before + 1) << "the count would miss a leak";
+    }
+    for (int round = 0; round < rounds; ++round)
+        action(round);
+    return CountGdiObjects() - before;
+}
+
+CLanguageModuleScope::CLanguageModuleScope()
+    : CLanguageModuleScope(sizeof(void*) == 8 ? VELTRACE_DIST_DIR "/Languages_x64/VT_EN_x64.dll"
+                                          : VELTRACE_DIST_DIR "/Languages/VT_EN.dll") {}
+
+CLanguageModuleScope::CLanguageModuleScope(const char* path) {
     m_module.Reset(LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE));
     EXPECT_TRUE(m_module) << path << " is not built";
     SetResourceModule(m_module.Get());

@@ -107,7 +107,7 @@ void CEditNumButton::OnLButtonDown(UINT /*keys*/, POINT point) {
 
     m_slider.Track();
 
-    // The focus moves before the slider goes, so that it never leaves the field.
+    // The focus moves before the slider goes, or the system would choose a window to activate.
     m_field.m_edit.SelectAll();
     m_field.m_edit.Focus();
     m_slider.Destroy();

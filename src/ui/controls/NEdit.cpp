@@ -86,7 +86,7 @@ void CNEdit::OnKillFocus(HWND next) {
 
     const double typed = m_field.ParseText();
     m_field.SetValue(typed, false, true);
-    // Rounding alone is not reported by SetValue, though it changes the number.
-    if (const double shown = m_field.GetValue(); shown != typed)
+    // SetValue has reported a number that it clamped, but not one that it only rounded.
+    if (const double shown = m_field.GetValue(); shown != typed && m_field.Clamp(typed) == typed)
         SetText(m_field.FormatValue(shown));
 }
