@@ -83,7 +83,7 @@ int GdiObjectsLeakedBy(int rounds, const std::function<void(int round)>& action)
 
 CLanguageModuleScope::CLanguageModuleScope()
     : CLanguageModuleScope(sizeof(void*) == 8 ? VELTRACE_DIST_DIR "/Languages_x64/VT_EN_x64.dll"
-                                          : VELTRACE_DIST_DIR "/Languages/VT_EN.dll") {}
+                                              : VELTRACE_DIST_DIR "/Languages/VT_EN.dll") {}
 
 CLanguageModuleScope::CLanguageModuleScope(const char* path) {
     m_module.Reset(LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE));

@@ -73,10 +73,10 @@ TEST(PngDecoder, DamagedFilesGiveNothingOrTheWholePicture) {
         flipped[at] ^= 0x40;
         if (const auto picture = DecodePng(flipped)) {
             EXPECT_EQ(picture->pixels.size(), pixels.size()) << "flipped at " << at;
-}
+        }
         if (const auto picture = DecodePng(std::span(whole).first(at))) {
             EXPECT_EQ(picture->pixels, pixels) << "cut at " << at;
-}
+        }
     }
 }
 

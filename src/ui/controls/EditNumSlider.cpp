@@ -82,6 +82,7 @@ bool CEditNumSlider::Open(const RECT& button, int pressX) {
     const int left = button.left + pressX - Scale().GrabOffset(m_value, width - kBesideTrack, ScaleForDpi(kHalfThumb));
     const int top = button.bottom + ScaleForDpi(kGapBelowButton);
     RECT rect = {left, top, left + width, top + ScaleForDpi(kHeight)};
+    m_pressX = button.left + pressX - left;
 
     const POINT shift = MoveInto(area, rect);
     OffsetRect(&rect, shift.x, shift.y);
@@ -143,6 +144,11 @@ void CEditNumSlider::OnCaptureChanged(HWND next) {
 }
 
 void CEditNumSlider::OnMouseMove(UINT keys, POINT point) {
+    // The system reports a move when a window appears. That must not snap the value to the nearest pixel.
+    if (point.x == m_pressX)
+        return;
+    m_pressX.reset();
+
     const RECT track = TrackRect();
     const int offset = point.x - track.left;
     const int length = track.right - track.left;

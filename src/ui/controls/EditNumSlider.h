@@ -1,6 +1,8 @@
 // The popup slider of a numeric field. Its window exists for the length of one drag.
 #pragma once
 
+#include <optional>
+
 #include "framework/Window.h"
 #include "ui/controls/SliderScale.h"
 
@@ -33,6 +35,7 @@ private:
     void EndTracking();
 
     CEditNum& m_field;
-    double m_value = 0; // finer than the field's text shows it
+    double m_value = 0;          // finer than the field's text shows it
+    std::optional<int> m_pressX; // in the client area, until the pointer first leaves it
     bool m_tracking = false;
 };

@@ -209,12 +209,14 @@ TEST_F(Button, LetsGoOfTheMouseWhenInterrupted) {
 
 TEST_F(Button, AThousandRepaintsLeakNoGdiObject) {
     Attach({.picture = IDP_TEST_ORANGE, .caption = IDS_TEST_CAPTION});
-    EXPECT_EQ(GdiObjectsLeakedBy(1000, [&](int round) {
-        EnableButtonThemes(round % 3 == 0);
-        m_button.m_style = static_cast<EPictureButtonStyle>(round % 4);
-        m_button.m_toggle = true;
-        m_button.SetCheck(round % 5 == 0);
-    }), 0);
+    EXPECT_EQ(GdiObjectsLeakedBy(1000,
+                                 [&](int round) {
+                                     EnableButtonThemes(round % 3 == 0);
+                                     m_button.m_style = static_cast<EPictureButtonStyle>(round % 4);
+                                     m_button.m_toggle = true;
+                                     m_button.SetCheck(round % 5 == 0);
+                                 }),
+              0);
 }
 
 TEST_F(Button, ShowsItsTooltipAfterAHoverWithoutTakingFocusOrClicks) {

@@ -24,6 +24,13 @@ public:
     RECT m_painted = {0, 0, 400, 300};
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        // The window manager offers a new window the focus in its own time, which Wine passes on as a click
+        // outside the client area. Taking it late would end a drag that the test has begun meanwhile.
+        if (message == WM_MOUSEACTIVATE && LOWORD(lParam) != HTCLIENT)
+            return MA_NOACTIVATE;
+        return CTestFrame::WindowProc(message, wParam, lParam);
+    }
     bool OnCommand(UINT /*id*/, UINT code) override {
         m_codes.push_back(code);
         return true;
@@ -44,8 +51,6 @@ protected:
     ControlTest() {
         SetForegroundWindow(m_frame.Handle());
         MovePointer(m_frame, kAway);
-        // The window manager takes its time, and would take the focus from a test that had begun.
-        EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == m_frame.Handle(); }));
     }
 
     static void MovePointer(const CWindow& window, POINT client) {

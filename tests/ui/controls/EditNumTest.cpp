@@ -157,6 +157,8 @@ TEST_F(EditNum, TheSliderDragsTheValueAndSettlesOnlyAfterwards) {
     Create(0, 101, 30, EEditNumMode::Tenths); // a pixel of the track is 1
     WithSlider([&](CWindow& slider) {
         EXPECT_NEAR(slider.ToClient(DropButton().ToScreen({5, 5})).x, 3 + 30, 1);
+        Mouse(MOUSEEVENTF_MOVE); // by nothing
+        EXPECT_EQ(m_field.GetValue(), 30);
         MovePointer(slider, {3 + 60, 5});
         EXPECT_EQ(m_field.GetValue(), 60);
 
@@ -227,11 +229,14 @@ TEST_F(EditNum, TheSliderEndsWhenInterruptedAndPassesQuitOn) {
 TEST_F(EditNum, AThousandRepaintsLeakNoGdiObject) {
     Create(0, 100, 30);
     WithSlider([&](CWindow& slider) {
-        EXPECT_EQ(GdiObjectsLeakedBy(1000, [&](int round) {
-            EditNumThemes().Enable(round % 2 != 0);
-            for (const HWND window : {m_field.Handle(), slider.Handle()})
-                RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        }), 0);
+        EXPECT_EQ(GdiObjectsLeakedBy(1000,
+                                     [&](int round) {
+                                         EditNumThemes().Enable(round % 2 != 0);
+                                         for (const HWND window : {m_field.Handle(), slider.Handle()})
+                                             RedrawWindow(window, nullptr, nullptr,
+                                                          RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                                     }),
+                  0);
         slider.Post(WM_LBUTTONUP);
     });
 }

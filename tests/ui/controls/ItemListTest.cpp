@@ -8,7 +8,8 @@ class ItemList : public ControlTest {
 protected:
     ItemList() {
         m_frame.AddItem(L"LISTBOX", kId, {10, 10, 110, 110}, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS);
-        m_frame.AddItem(L"COMBOBOX", kId + 1, {120, 10, 220, 110}, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
+        m_frame.AddItem(L"COMBOBOX", kId + 1, {120, 10, 220, 110},
+                        CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
         m_list.SubclassDlgItem(kId, m_frame);
         m_combo.SubclassDlgItem(kId + 1, m_frame);
     }

@@ -17,13 +17,26 @@ TEST(NumberText, ReadsTheLeadingNumberAndOtherwiseZero) {
         EEditNumMode mode;
         double value;
     } cases[] = {
-        {L" \t-12.5px", Tenths, -12.5}, {L"+.5", Whole, 0.5},      {L"5E1", Whole, 50},
-        {L"5e", Whole, 5},              {L"1,5", Tenths, 1},       {L"7\u0131", Whole, 7},
-        {L"", Whole, 0},                {L"nan", Whole, 0},        {L"-inf", Whole, 0},
-        {L"0x10", Whole, 0},            {L"--5", Whole, 0},        {L"+-5", Whole, 0},
-        {L"1e999", Whole, HUGE_VAL},    {L"-1e999", Whole, -HUGE_VAL}, {L"1e-999", Whole, 0},
-        {L"fF", Hexadecimal, 255},      {L"0x1e", Hexadecimal, 30}, {L"ffffffff", Hexadecimal, -1},
-        {L"-a", Hexadecimal, -10},      {L"g", Hexadecimal, 0},
+        {L" \t-12.5px", Tenths, -12.5},
+        {L"+.5", Whole, 0.5},
+        {L"5E1", Whole, 50},
+        {L"5e", Whole, 5},
+        {L"1,5", Tenths, 1},
+        {L"7\u0131", Whole, 7},
+        {L"", Whole, 0},
+        {L"nan", Whole, 0},
+        {L"-inf", Whole, 0},
+        {L"0x10", Whole, 0},
+        {L"--5", Whole, 0},
+        {L"+-5", Whole, 0},
+        {L"1e999", Whole, HUGE_VAL},
+        {L"-1e999", Whole, -HUGE_VAL},
+        {L"1e-999", Whole, 0},
+        {L"fF", Hexadecimal, 255},
+        {L"0x1e", Hexadecimal, 30},
+        {L"ffffffff", Hexadecimal, -1},
+        {L"-a", Hexadecimal, -10},
+        {L"g", Hexadecimal, 0},
     };
     for (const auto& [text, mode, value] : cases)
         EXPECT_EQ(ParseNumber(text, mode), value) << testing::PrintToString(text);
@@ -48,7 +61,7 @@ TEST(NumberText, FiltersTypingByModeAndLocale) {
         size_t position;
         const wchar_t* accepted;
     } cases[] = {
-        {Whole, L"", 0, L"7\b-"},        {Whole, L"1", 1, L"7\b-eE"},    {Tenths, L"1", 1, L"7\b-,eE"},
+        {Whole, L"", 0, L"7\b-"},       {Whole, L"1", 1, L"7\b-eE"},       {Tenths, L"1", 1, L"7\b-,eE"},
         {Tenths, L"1,5E2", 1, L"7\b-"}, {Hexadecimal, L"e", 0, L"7\beEf"},
     };
     for (const auto& [mode, kept, position, expected] : cases) {
