@@ -1,7 +1,9 @@
 // A parent for controls under test, and the real pointer to work them with.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/Drawing.h"
