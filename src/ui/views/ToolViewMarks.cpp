@@ -225,8 +225,12 @@ void CToolView::RestoreSnapshotData(const HistoryStep& step) {
     else if (m_tool == Defringe || m_marks.annotation.IsValid())
         m_marks.annotation = step.marks.annotation;
 
-    if (KeepsStrokes(step)) {
+    if (!KeepsStrokes(step))
+        return;
+    try {
         m_marks.back = step.marks.back;
         m_marks.fore = step.marks.fore;
+    } catch (const std::bad_alloc&) {
+        ClearStrokes(); // the picture is restored already, so the step must be seen through
     }
 }
