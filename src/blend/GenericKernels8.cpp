@@ -79,8 +79,8 @@ struct SeparableRows {
     template <class Dst, class Src>
     static void Run(const CRowOpDefLayerBlend& layer, const RowDesc& row) {
         const Settings settings(layer);
-        ForEachLayerPixel<Dst, Src>(row, settings, [&](Dst& below, const Src& above, auto testsBlendIf) {
-            const uint32_t opacity = testsBlendIf ? settings.OpacityAt(below, above) : settings.opacity;
+        ForEachLayerPixel<Dst, Src>(row, settings, [&](Dst& below, const Src& above, auto mayBlendIf) {
+            const uint32_t opacity = mayBlendIf ? settings.OpacityAt(below, above) : settings.opacity;
             CompositeBlended(below, above, opacity, settings,
                              [&](int c) { return BlendSample(below[c], above[c], opacity); });
         });

@@ -27,17 +27,18 @@ struct LayerSettings {
     const BlendIfRanges* blendIf; // null when it is off
 };
 
-// Calls `action(Dst&, const Src&, testsBlendIf)`. The last is a compile-time constant, which gives the usual
-// case a loop of its own that calls nothing and can be vectorised.
+// Calls `action(Dst&, const Src&, mayBlendIf)`. The last is a compile-time constant. It is false for the usual
+// case, Bgra8 on Bgra8 without blend-if, which thus gets a loop of its own that calls nothing and is vectorised.
 template <class Dst, class Src, class Action>
 void ForEachLayerPixel(const RowDesc& row, const LayerSettings& settings, Action action) {
-    const auto run = [&](auto testsBlendIf) {
-        ForEachPixel<Dst, Src>(row, [&](Dst& below, const Src& above) { action(below, above, testsBlendIf); });
+    const auto run = [&](auto mayBlendIf) {
+        ForEachPixel<Dst, Src>(row, [&](Dst& below, const Src& above) { action(below, above, mayBlendIf); });
     };
-    if (settings.blendIf)
-        run(std::true_type());
-    else
-        run(std::false_type());
+    if constexpr (std::is_same_v<Dst, PixelBgra8> && std::is_same_v<Src, PixelBgra8>) {
+        if (!settings.blendIf)
+            return run(std::false_type());
+    }
+    run(std::true_type());
 }
 
 // The 8-bit types that one generic kernel serves in any mix.

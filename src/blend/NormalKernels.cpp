@@ -42,10 +42,10 @@ void NormalBlendRow(const CRowOpDef& definition, const RowDesc& row) {
     const LayerSettings settings(AsLayerBlend(definition));
     // Scaling by 255 changes no 8-bit alpha, but takes 65535 to 65534.
     const bool unscaled = Dst::kBits == 16 && settings.opacity == 255 && !settings.keepDstAlpha && !settings.blendIf;
-    ForEachLayerPixel<Dst, Src>(row, settings, [&](Dst& below, const Src& source, auto testsBlendIf) {
+    ForEachLayerPixel<Dst, Src>(row, settings, [&](Dst& below, const Src& source, auto mayBlendIf) {
         const auto above = source.template As<LayerPixelFor<Dst>>();
         uint32_t alpha = unscaled ? above.Alpha() : ScaleByOpacity(above.Alpha(), settings.opacity);
-        if constexpr (testsBlendIf)
+        if (mayBlendIf && settings.blendIf)
             alpha = NormalBlendIfWeight(below, above, *settings.blendIf, alpha);
         settings.StoreAlpha(below, LayColorOver(below, above, alpha));
     });
