@@ -1,7 +1,5 @@
 // The Magic Wand from start to done, and the mask filters on their own.
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 
 #include "bench/Bench.h"
 #include "bench/Scenes.h"
@@ -68,31 +66,10 @@ const CBenchCase kEveryOption("wand/every option and a selection", [](CBench& be
     bench.Measure([&] { RunToEnd(scene.wand); }, [&] { scene.wand.ReleaseCache(); });
 });
 
-// Aborts at twelve moments spread over a run, then times the one that took longest.
 const CBenchCase kAbort("wand/slowest abort", [](CBench& bench) {
-    using Clock = std::chrono::steady_clock;
-    constexpr int kMoments = 12;
     WandScene scene(bench);
     scene.UseEveryOption();
-    const auto timeOf = [](const auto& work) {
-        const Clock::time_point start = Clock::now();
-        work();
-        return Clock::now() - start;
-    };
-    const auto runFor = [&](Clock::duration time) {
-        scene.wand.ReleaseCache();
-        scene.wand.StartWorker();
-        std::this_thread::sleep_for(time);
-    };
-    const auto abort = [&] { scene.wand.Cancel(); };
-
-    const Clock::duration wholeRun = timeOf([&] { RunToEnd(scene.wand); });
-    std::pair<Clock::duration, int> slowest{};
-    for (int moment = 0; moment < kMoments; ++moment) {
-        runFor(wholeRun * moment / kMoments);
-        slowest = std::max(slowest, {timeOf(abort), moment});
-    }
-    bench.Measure(abort, [&] { runFor(wholeRun * slowest.second / kMoments); });
+    MeasureSlowestAbort(bench, scene.wand);
 });
 
 void MeasureOnNoise(CBench& bench, const std::function<void(CBandedImage&)>& filter) {

@@ -1,6 +1,8 @@
 #include "bench/Scenes.h"
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -65,4 +67,28 @@ void RunToEnd(CGenericCommand& command) {
     command.WaitForWorker();
     if (command.LastResult() != 0)
         throw CErrorResult(static_cast<ECoreError>(command.LastResult()));
+}
+
+void MeasureSlowestAbort(const CBench& bench, CGenericCommand& command) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kMoments = 12;
+    const auto timeOf = [](const auto& work) {
+        const Clock::time_point start = Clock::now();
+        work();
+        return Clock::now() - start;
+    };
+    const auto runFor = [&](Clock::duration time) {
+        command.ReleaseCache();
+        command.StartWorker();
+        std::this_thread::sleep_for(time);
+    };
+    const auto abort = [&] { command.Cancel(); };
+
+    const Clock::duration wholeRun = timeOf([&] { RunToEnd(command); });
+    std::pair<Clock::duration, int> slowest{};
+    for (int moment = 0; moment < kMoments; ++moment) {
+        runFor(wholeRun * moment / kMoments);
+        slowest = std::max(slowest, {timeOf(abort), moment});
+    }
+    bench.Measure(abort, [&] { runFor(wholeRun * slowest.second / kMoments); });
 }

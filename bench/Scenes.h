@@ -1,6 +1,7 @@
 // The pictures and strokes that the cases share, and a run of a command on them.
 #pragma once
 
+#include "bench/Bench.h"
 #include "commands/GenericCommand.h"
 #include "commands/Marks.h"
 
@@ -19,3 +20,5 @@ CBandedImage MakeNoiseMask(int width, int height, int percent);
 void PrepareCommand(CGenericCommand& command, const CBandedImage& input, const CBandedImage& original);
 // Runs the command on its worker to the end; a failure is thrown.
 void RunToEnd(CGenericCommand& command);
+// Aborts at twelve moments spread over a run, then times the one that took longest.
+void MeasureSlowestAbort(const CBench& bench, CGenericCommand& command);

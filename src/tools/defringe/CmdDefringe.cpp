@@ -72,7 +72,7 @@ int CCmdDefringe::Execute(CCommandRunContext& context) {
         return ToCode(ECommandResult::Ok);
     }
     if (!annotation->HasSameSize(output)) {
-        return static_cast<int>(ECoreError::BadArgument);
+        return ToCode(ECoreError::BadArgument);
     }
 
     return RunGuarded(L"From Execute: Defringe", [&] {

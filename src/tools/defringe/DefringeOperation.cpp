@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "commands/CommandRunContext.h"
 #include "commands/Marks.h"
 #include "core/image/ContentBounds.h"
 #include "core/image/RowLock.h"
@@ -84,6 +85,31 @@ CBandedImage Cropped(const CBandedImage& image, RECT rect) {
     return crop;
 }
 
+// The filter works on rows, so the columns are turned for it: a strip at a time, which stays in the processor's cache.
+CErrorRef BlurColumns(CProgressRange& progress, CVariableGaussFilter& filter, CBandedImage& colors,
+                      const CBandedImage& distances) {
+    constexpr int kStripWidth = 64;
+    CIoTransform90 turn;
+    CIoTransform90 turnBack;
+    turn.SetInverseRotation(90);
+    turnBack.SetRotation(90);
+    CBandedImage turnedColors;
+    CBandedImage turnedDistances;
+    return ForEachRow(&progress, (colors.Width() + kStripWidth - 1) / kStripWidth, [&](int index) {
+        const RECT strip{index * kStripWidth, 0, std::min((index + 1) * kStripWidth, colors.Width()), colors.Height()};
+        CBandedImage stripColors = Cropped(colors, strip);
+        const CBandedImage stripDistances = Cropped(distances, strip);
+        if (stripColors.Width() != turnedColors.Height()) {
+            turnedColors.Clear();
+            turnedDistances.Clear();
+        }
+        turn.Apply(&turnedColors, &stripColors);
+        turn.Apply(&turnedDistances, &stripDistances);
+        ThrowIfFailed(filter.BlurRows(&turnedColors, &turnedDistances, nullptr));
+        turnBack.Apply(&stripColors, &turnedColors);
+    });
+}
+
 bool Matches(const CBandedImage* image, EPixelType type, const CBandedImage& input) {
     return image && image->ViewType() == type && image->HasSameSize(input);
 }
@@ -97,7 +123,7 @@ int CDefringeOperation::Run(const CBandedImage& input, CBandedImage& output) {
     if (code == ECoreError::None) {
         code = Compose(&progress, input, output).Code();
     }
-    return static_cast<int>(code);
+    return ToCode(code);
 }
 
 CErrorRef CDefringeOperation::Prepare(CProgressRange* parent, const CBandedImage& input) {
@@ -166,25 +192,13 @@ void CDefringeOperation::ComposeRow(int y, const CBandedImage& input, CBandedIma
     }
 }
 
-// The filter works on rows, so the columns are blurred in a turned copy.
 CErrorRef BlurByDistance(CProgressRange* parent, CBandedImage& colors, const CBandedImage& distances) {
     CProgressRange progress(parent);
-    progress.SetStepCount(5);
+    progress.SetStepCount(2);
     return CatchErrors([&] {
         CVariableGaussFilter filter;
         ThrowIfFailed(filter.BlurRows(&colors, &distances, &progress));
-
-        CIoTransform90 turn;
-        turn.SetProgress(&progress);
-        turn.SetInverseRotation(90);
-        CBandedImage turnedColors;
-        CBandedImage turnedDistances;
-        turn.Apply(&turnedColors, &colors);
-        turn.Apply(&turnedDistances, &distances);
-        ThrowIfFailed(filter.BlurRows(&turnedColors, &turnedDistances, &progress));
-
-        turn.SetRotation(90);
-        return turn.Apply(&colors, &turnedColors);
+        return BlurColumns(progress, filter, colors, distances);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "commands/CommandRunContext.h"
 #include "core/image/RowLock.h"
 #include "tools/Pixels.h"
 #include "tools/RowLoop.h"
@@ -136,6 +137,6 @@ CErrorRef Transform(CBandedImage& distances, CBandedImage& colors, const CBanded
 
 int NearestSeedTransform(CBandedImage& distances, CBandedImage& colors, const CBandedImage& seeds,
                          const CBandedImage& colorSource, uint8_t threshold, CProgressRange* parent) {
-    return static_cast<int>(
+    return ToCode(
         CatchErrors([&] { return Transform(distances, colors, seeds, colorSource, threshold, parent); }).Code());
 }

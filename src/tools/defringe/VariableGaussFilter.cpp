@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "commands/CommandRunContext.h"
 #include "core/image/RowLock.h"
 #include "tools/RowLoop.h"
 
@@ -54,7 +55,7 @@ inline CVariableGaussFilter::Coefficients CVariableGaussFilter::CoefficientsOf(u
 int CVariableGaussFilter::BlurRows(CBandedImage* image, const CBandedImage* indexImage, CProgressRange* parent) {
     if (!image || !image->IsValid() || !indexImage || !indexImage->HasSameSize(*image) ||
         indexImage->ViewType().BytesFor(1) != sizeof(int32_t)) {
-        return static_cast<int>(ECoreError::BadArgument);
+        return ToCode(ECoreError::BadArgument);
     }
     PrepareTables(image->Width(), image->Height(), image->ViewType().BitsPerPixel() / 8);
     const CErrorRef result = ForEachRow(parent, image->Height(), [&](int y) {
@@ -63,7 +64,7 @@ int CVariableGaussFilter::BlurRows(CBandedImage* image, const CBandedImage* inde
         FilterRow(pixels.Data(), pixels.Data(), indices.Data<int32_t>(), image->Width());
     });
     FreeTables();
-    return static_cast<int>(result.Code());
+    return ToCode(result.Code());
 }
 
 void CVariableGaussFilter::PrepareTables(int width, int height, int channels) {

@@ -69,25 +69,31 @@ void Settle(CProgressRange& progress, const CBandedImage& evidence, CBandedImage
     });
 }
 
-// A photograph has far fewer colours than pixels, so each colour goes through the rounds only once.
+// Nearby pixels of a photograph share their colours, so few of them need to go through the rounds.
 class CVerdictCache {
 public:
-    explicit CVerdictCache(const CPeeling& peeling) : m_peeling(peeling), m_verdicts(kColorCount, kNotAsked) {}
+    explicit CVerdictCache(const CPeeling& peeling) : m_peeling(peeling), m_entries(1 << kIndexBits) {}
 
     EVerdict Judge(BgraPixel pixel) {
-        uint8_t& verdict = m_verdicts[pixel.red << 16 | pixel.green << 8 | pixel.blue];
-        if (verdict == kNotAsked) {
-            verdict = static_cast<uint8_t>(m_peeling.Judge(pixel.blue, pixel.green, pixel.red));
+        const uint32_t color = pixel.red << 16 | pixel.green << 8 | pixel.blue;
+        Entry& entry = m_entries[color * kGoldenRatioHash >> (32 - kIndexBits)];
+        if (entry.color != color) {
+            entry = {color, m_peeling.Judge(pixel.blue, pixel.green, pixel.red)};
         }
-        return static_cast<EVerdict>(verdict);
+        return entry.verdict;
     }
 
 private:
-    static constexpr size_t kColorCount = 1 << 24;
-    static constexpr uint8_t kNotAsked = 255;
+    static constexpr int kIndexBits = 16;
+    static constexpr uint32_t kGoldenRatioHash = 0x9E3779B1;
+
+    struct Entry {
+        uint32_t color = UINT32_MAX; // none yet
+        EVerdict verdict = EVerdict::Undecided;
+    };
 
     const CPeeling& m_peeling;
-    std::vector<uint8_t> m_verdicts;
+    std::vector<Entry> m_entries;
 };
 
 CErrorRef PeelAllRounds(CProgressRange& parent, CPeeling& peeling) {

@@ -42,6 +42,6 @@ int CCmdCleanup::Execute(CCommandRunContext& context) {
     CBandedImage marks = viewMarks ? *viewMarks : MakeMarkImage(output.Width(), output.Height());
     BakeMarks(marks, parameters.GetPointer<MarkPointList>(VectorPointBack),
               parameters.GetPointer<MarkPointList>(VectorPointFore));
-    return static_cast<int>(
+    return ToCode(
         RefineMaskAlpha(context.m_progress, *context.m_input, output, *context.m_original, marks, options).Code());
 }
