@@ -142,15 +142,16 @@ CErrorRef CDefringeOperation::Prepare(CProgressRange* parent, const CBandedImage
         if (IsRectEmpty(&m_workRect)) {
             return ECoreError::BadArgument;
         }
-        EstimateColors(progress, std::move(backSeeds), m_backColors);
-        EstimateColors(progress, std::move(foreSeeds), m_foreColors);
+        CBandedImage distances;
+        EstimateColors(progress, std::move(backSeeds), distances, m_backColors);
+        EstimateColors(progress, std::move(foreSeeds), distances, m_foreColors);
         return {};
     });
 }
 
-// One side is finished before the other begins, and its seeds are freed early, to keep the peak of memory low.
-void CDefringeOperation::EstimateColors(CProgressRange& progress, CBandedImage seeds, CBandedImage& colors) const {
-    CBandedImage distances;
+// To keep memory low, the two sides take turns with the distance image, and the seeds are freed early.
+void CDefringeOperation::EstimateColors(CProgressRange& progress, CBandedImage seeds, CBandedImage& distances,
+                                        CBandedImage& colors) const {
     ThrowIfFailed(NearestSeedTransform(distances, colors, Cropped(seeds, m_workRect),
                                        Cropped(*m_inputs.original, m_workRect), kSeedThreshold, &progress));
     seeds.Clear();

@@ -30,7 +30,8 @@ public:
     CErrorRef Compose(CProgressRange* parent, const CBandedImage& input, CBandedImage& output) const;
 
 private:
-    void EstimateColors(CProgressRange& progress, CBandedImage seeds, CBandedImage& colors) const;
+    void EstimateColors(CProgressRange& progress, CBandedImage seeds, CBandedImage& distances,
+                        CBandedImage& colors) const;
     void ComposeRow(int y, const CBandedImage& input, CBandedImage& output) const;
 
     DefringeInputs m_inputs;

@@ -13,16 +13,23 @@
 namespace {
 
 // A pixel holds its seed's place, not the vector to it: a place always fits, and passes on unchanged.
-struct SeedPlace {
-    int32_t SquaredDistanceTo(int column, int row) const { return (column - x) * (column - x) + (row - y) * (row - y); }
+// Both halves are in one word, which the compiler can move and select several at a time.
+class CSeedPlace {
+public:
+    CSeedPlace(int x, int y) : m_packed(y << 16 | (x & 0xFFFF)) {}
 
-    int16_t x;
-    int16_t y;
+    int X() const { return m_packed << 16 >> 16; }
+    int Y() const { return m_packed >> 16; }
+    int32_t SquaredDistanceTo(int x, int y) const { return (x - X()) * (x - X()) + (y - Y()) * (y - Y()); }
+    bool operator==(const CSeedPlace&) const = default;
+
+private:
+    int32_t m_packed;
 };
 
 constexpr int kLargestSide = std::numeric_limits<int16_t>::max();
 
-// Works in the distance image, whose pixels are SeedPlaces until FinishRow.
+// Works in the distance image, whose pixels are CSeedPlaces until FinishRow.
 class CSeedSweeper {
 public:
     CSeedSweeper(CBandedImage& distances, const CBandedImage& seeds, uint8_t threshold)
@@ -43,23 +50,24 @@ public:
 
     // Turns the row's places into squared distances and colours.
     void FinishRow(int y, const CBandedImage& colorSource, BgrPixel* colors) {
-        SeedPlace* places = Places(y);
+        CSeedPlace* places = Places(y);
         const int width = m_width;
         for (int x = 0; x < width; ++x) {
-            const SeedPlace place = places[x];
-            if (x > 0 && place.x == places[x - 1].x && place.y == places[x - 1].y) {
+            const CSeedPlace place = places[x];
+            if (x > 0 && place == places[x - 1]) {
                 colors[x] = colors[x - 1];
-            } else if (place.x >= 0 && place.y >= 0 && *CRowLock(m_seeds, place.y, place.x, 1).Data() >= m_threshold) {
-                colors[x] = CRowLock(colorSource, place.y, place.x, 1).Data<BgraPixel>()->Color();
+            } else if (place.X() >= 0 && place.Y() >= 0 &&
+                       *CRowLock(m_seeds, place.Y(), place.X(), 1).Data() >= m_threshold) {
+                colors[x] = CRowLock(colorSource, place.Y(), place.X(), 1).Data<BgraPixel>()->Color();
             }
         }
         for (int x = 0; x < width; ++x) {
-            places[x] = std::bit_cast<SeedPlace>(places[x].SquaredDistanceTo(x, y));
+            places[x] = std::bit_cast<CSeedPlace>(places[x].SquaredDistanceTo(x, y));
         }
     }
 
 private:
-    SeedPlace* Places(int y) const { return reinterpret_cast<SeedPlace*>(m_distances.Row(y)); }
+    CSeedPlace* Places(int y) const { return reinterpret_cast<CSeedPlace*>(m_distances.Row(y)); }
 
     // Any other pixel than a seed starts with an imaginary black one, the image's longer side away along both axes.
     void StartRow(int y) {
@@ -68,22 +76,22 @@ private:
         const uint8_t threshold = m_threshold;
         const int width = m_width;
         const int farAway = std::max(width, m_seeds.Height()) - 1;
-        SeedPlace* places = Places(y);
+        CSeedPlace* places = Places(y);
         for (int x = 0; x < width; ++x) {
             const int offset = values[x] >= threshold ? 0 : farAway;
-            places[x] = {static_cast<int16_t>(x - offset), static_cast<int16_t>(y - offset)};
+            places[x] = {x - offset, y - offset};
         }
     }
 
     // Here and along the row, a pixel takes its neighbour's seed only when that is strictly nearer.
     void TakeFromRow(int y, int neighbourRow) {
-        SeedPlace* places = Places(y);
-        const SeedPlace* neighbours = Places(neighbourRow);
+        CSeedPlace* places = Places(y);
+        const CSeedPlace* neighbours = Places(neighbourRow);
         int32_t* best = m_best.data();
         const int width = m_width;
         for (int x = 0; x < width; ++x) {
-            const SeedPlace own = places[x];
-            const SeedPlace offered = neighbours[x];
+            const CSeedPlace own = places[x];
+            const CSeedPlace offered = neighbours[x];
             const int32_t ownDistance = own.SquaredDistanceTo(x, y);
             const int32_t offeredDistance = offered.SquaredDistanceTo(x, y);
             places[x] = offeredDistance < ownDistance ? offered : own;
@@ -93,12 +101,12 @@ private:
 
     template <int Step>
     void TakeAlongRow(int y) {
-        SeedPlace* places = Places(y);
+        CSeedPlace* places = Places(y);
         int32_t* best = m_best.data();
         const int first = Step > 0 ? 0 : m_width - 1;
         const int end = Step > 0 ? m_width : -1;
         for (int x = first + Step; x != end; x += Step) {
-            const SeedPlace offered = places[x - Step];
+            const CSeedPlace offered = places[x - Step];
             if (const int32_t distance = offered.SquaredDistanceTo(x, y); distance < best[x]) {
                 places[x] = offered;
                 best[x] = distance;
@@ -121,8 +129,8 @@ CErrorRef Transform(CBandedImage& distances, CBandedImage& colors, const CBanded
         !colorSource.HasSameSize(seeds) || std::max(width, height) > kLargestSide) {
         return ECoreError::BadArgument;
     }
-    distances.Create(width, height, EPixelType::Bgra8);
-    colors.Create(width, height, EPixelType::Bgr8);
+    distances.MakeBgra8(width, height);
+    colors.MakeBgr8(width, height);
 
     CProgressRange progress(parent);
     progress.SetStepCount(3);

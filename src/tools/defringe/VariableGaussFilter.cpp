@@ -1,7 +1,8 @@
 #include "tools/defringe/VariableGaussFilter.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "commands/CommandRunContext.h"
@@ -10,46 +11,65 @@
 
 namespace {
 
-// The table stays in the processor's cache. Working out a larger index is quicker than fetching it would be.
-constexpr int64_t kLargestTable = 4096;
+// Every index beyond the table has a sigma above this.
+constexpr double kWideSigma = 2.5;
 
-double SigmaOfIndex(uint32_t index) {
-    return std::sqrt(static_cast<double>(index)) / 3 + 0.31;
+__m128d PairOf(int upper, int lower) {
+    return _mm_cvtepi32_pd(_mm_set_epi32(0, 0, lower, upper));
 }
 
-// The three previous outputs of one channel's recursion.
-struct History {
-    double Push(double output) {
-        third = second;
-        second = last;
-        last = output;
-        return output;
-    }
+__m128d SigmaOfIndex(__m128d index) {
+    return _mm_sqrt_pd(index) / 3 + 0.31;
+}
 
-    double last;
-    double second;
-    double third;
-};
+// The method's parameter q, for a sigma of at least kWideSigma.
+__m128d ScaleOfWideSigma(__m128d sigma) {
+    return 0.98711 * sigma - 0.96330;
+}
 
-uint8_t RoundToByte(double value) {
-    return static_cast<uint8_t>(std::min(255.0, std::max(0.0, value)) + 0.5);
+__m128d ScaleOfSigma(double sigma) {
+    return sigma < kWideSigma ? _mm_set1_pd(3.97156 - 4.14554 * std::sqrt(1 - 0.26891 * sigma))
+                              : ScaleOfWideSigma(_mm_set1_pd(sigma));
+}
+
+void StoreRounded(__m128d values, uint8_t& upper, uint8_t& lower) {
+    const __m128d clamped = _mm_min_pd(_mm_max_pd(values, _mm_setzero_pd()), _mm_set1_pd(255));
+    const __m128i rounded = _mm_cvttpd_epi32(clamped + 0.5);
+    upper = static_cast<uint8_t>(_mm_cvtsi128_si32(rounded));
+    lower = static_cast<uint8_t>(_mm_extract_epi16(rounded, 2));
 }
 
 } // namespace
 
-inline CVariableGaussFilter::Coefficients CVariableGaussFilter::Coefficients::OfSigma(double sigma) {
-    const double q = sigma < 2.5 ? 3.97156 - 4.14554 * std::sqrt(1 - 0.26891 * sigma) : 0.98711 * sigma - 0.96330;
-    const double q2 = q * q;
-    const double q3 = q2 * q;
-    const double b0 = 1.57825 + 2.44413 * q + 1.4281 * q2 + 0.422205 * q3;
-    const double c1 = (2.44413 * q + 2.85619 * q2 + 1.26661 * q3) / b0;
-    const double c2 = (-1.4281 * q2 - 1.26661 * q3) / b0;
-    const double c3 = 0.422205 * q3 / b0;
+inline CVariableGaussFilter::Coefficients CVariableGaussFilter::Coefficients::OfScale(Pair q) {
+    const Pair q2 = q * q;
+    const Pair q3 = q2 * q;
+    const Pair b0 = 1.57825 + 2.44413 * q + 1.4281 * q2 + 0.422205 * q3;
+    const Pair c1 = (2.44413 * q + 2.85619 * q2 + 1.26661 * q3) / b0;
+    const Pair c2 = (-1.4281 * q2 - 1.26661 * q3) / b0;
+    const Pair c3 = 0.422205 * q3 / b0;
     return {1 - c1 - c2 - c3, c1, c2, c3};
 }
 
-inline CVariableGaussFilter::Coefficients CVariableGaussFilter::CoefficientsOf(uint32_t index) const {
-    return index < m_table.size() ? m_table[index] : Coefficients::OfSigma(SigmaOfIndex(index));
+inline void CVariableGaussFilter::Coefficients::CopyHalf(int half, const Coefficients& other) {
+    gain[half] = other.gain[half];
+    c1[half] = other.c1[half];
+    c2[half] = other.c2[half];
+    c3[half] = other.c3[half];
+}
+
+inline CVariableGaussFilter::Pair CVariableGaussFilter::History::Advance(const Coefficients& weights, Pair input) {
+    *this = {weights.gain * input + weights.c1 * last + weights.c2 * second + weights.c3 * third, last, second};
+    return last;
+}
+
+// Runs on for three copies of the last input, and from there back to the end of the row.
+inline void CVariableGaussFilter::History::TurnRound(const Coefficients& weights, Pair lastInput) {
+    const Pair nearest = Advance(weights, lastInput);
+    const Pair middle = Advance(weights, lastInput);
+    third = Advance(weights, lastInput);
+    second = (1 - weights.gain) * third + weights.gain * middle;
+    last = weights.gain * nearest + weights.c1 * second + (weights.c2 + weights.c3) * third;
 }
 
 int CVariableGaussFilter::BlurRows(CBandedImage* image, const CBandedImage* indexImage, CProgressRange* parent) {
@@ -57,25 +77,24 @@ int CVariableGaussFilter::BlurRows(CBandedImage* image, const CBandedImage* inde
         indexImage->ViewType().BytesFor(1) != sizeof(int32_t)) {
         return ToCode(ECoreError::BadArgument);
     }
-    PrepareTables(image->Width(), image->Height(), image->ViewType().BitsPerPixel() / 8);
-    const CErrorRef result = ForEachRow(parent, image->Height(), [&](int y) {
-        const CRowLock pixels(image, y);
-        const CRowLock indices(indexImage, y);
-        FilterRow(pixels.Data(), pixels.Data(), indices.Data<int32_t>(), image->Width());
+    PrepareTables(image->Width(), image->ViewType().BitsPerPixel() / 8);
+    const CErrorRef result = ForEachRow(parent, (image->Height() + 1) / 2, [&](int pair) {
+        const int upperRow = 2 * pair;
+        const int lowerRow = std::min(upperRow + 1, image->Height() - 1);
+        const CRowLock upper(image, upperRow);
+        const CRowLock lower(image, lowerRow);
+        FilterRows({upper.Data(), upper.Data(), CRowLock(indexImage, upperRow).Data<int32_t>()},
+                   {lower.Data(), lower.Data(), CRowLock(indexImage, lowerRow).Data<int32_t>()}, image->Width());
     });
-    FreeTables();
     return ToCode(result.Code());
 }
 
-void CVariableGaussFilter::PrepareTables(int width, int height, int channels) {
+void CVariableGaussFilter::PrepareTables(int width, int channels) {
+    static_assert(alignof(Column) == 8);
     m_channels = channels;
-    m_rowCoefficients.resize(width);
-    m_forward.resize(static_cast<size_t>(width) * channels);
-    const auto indexCount =
-        static_cast<int>(std::min(int64_t{width} * width + int64_t{height} * height, kLargestTable));
-    m_table.resize(indexCount);
-    for (int index = 0; index < indexCount; ++index) {
-        SetCoefficients(SigmaOfIndex(index), index);
+    m_columns.resize(width);
+    for (int index = 0; index < kTableSize; ++index) {
+        SetCoefficients(SigmaOfIndex(PairOf(index, index))[0], index);
     }
 }
 
@@ -84,66 +103,75 @@ void CVariableGaussFilter::FreeTables() {
 }
 
 void CVariableGaussFilter::SetCoefficients(double sigma, int index) {
-    m_table.at(index) = Coefficients::OfSigma(sigma);
+    m_table.at(index) = Coefficients::OfScale(ScaleOfSigma(sigma));
 }
 
 void CVariableGaussFilter::FilterRow(const uint8_t* source, uint8_t* destination, const int32_t* indices, int count) {
-    if (count < 2) {
-        return;
-    }
+    FilterRows({source, destination, indices}, {source, destination, indices}, count);
+}
+
+// The two rows may be one.
+void CVariableGaussFilter::FilterRows(Row upper, Row lower, int count) {
     if (count == 2) {
-        for (int channel = 0; channel < m_channels; ++channel) {
-            const int next = channel + m_channels;
-            destination[channel] = destination[next] = (source[channel] + source[next]) / 2;
+        for (const Row& row : {upper, lower}) {
+            for (int left = 0, right = m_channels; left < m_channels; ++left, ++right) {
+                row.destination[left] = row.destination[right] = (row.source[left] + row.source[right]) / 2;
+            }
         }
-    } else if (m_channels == 3) {
-        FilterChannels<3>(source, destination, indices, count);
-    } else {
-        for (int channel = 0; channel < m_channels; ++channel) {
-            FilterChannels<1>(source + channel, destination + channel, indices, count);
+    } else if (count > 2) {
+        FindCoefficients(upper, lower, count);
+        int channel = 0;
+        for (; channel + 3 <= m_channels; channel += 3) {
+            FilterChannels<3>(upper, lower, channel, count);
+        }
+        for (; channel < m_channels; ++channel) {
+            FilterChannels<1>(upper, lower, channel, count);
         }
     }
 }
 
-// Each output waits for the one before it, so several channels take hardly longer than one.
-template <int Channels>
-void CVariableGaussFilter::FilterChannels(const uint8_t* source, uint8_t* destination, const int32_t* indices,
-                                          int count) {
-    const ptrdiff_t stride = m_channels;
-    Coefficients* const coefficients = m_rowCoefficients.data();
-    double* const forward = m_forward.data();
-    std::array<History, Channels> histories{};
-    const auto advance = [&histories](const Coefficients& weights, int channel, double input) {
-        History& history = histories[channel];
-        return history.Push(weights.Apply(input, history.last, history.second, history.third));
-    };
-
-    for (int channel = 0; channel < Channels; ++channel) {
-        const double first = source[channel];
-        histories[channel] = {first, first, first};
-    }
-    for (ptrdiff_t x = 0; x < count; ++x) {
-        const Coefficients weights = coefficients[x] = CoefficientsOf(indices[x]);
-        for (int channel = 0; channel < Channels; ++channel) {
-            forward[x * Channels + channel] = advance(weights, channel, source[x * stride + channel]);
+void CVariableGaussFilter::FindCoefficients(Row upper, Row lower, int count) {
+    Column* const columns = m_columns.data();
+    for (int x = 0; x < count; ++x) {
+        const int32_t indices[] = {upper.indices[x], lower.indices[x]};
+        Coefficients& weights = columns[x].weights;
+        weights = Coefficients::OfScale(ScaleOfWideSigma(SigmaOfIndex(PairOf(indices[0], indices[1]))));
+        for (const int half : {0, 1}) {
+            if (static_cast<uint32_t>(indices[half]) < kTableSize) {
+                weights.CopyHalf(half, m_table[indices[half]]);
+            }
         }
     }
+}
 
-    // Runs on for three copies of the last pixel, and turns round there.
-    const Coefficients end = coefficients[count - 1];
+// Each output waits for the one before it, so three channels take hardly longer than one.
+template <int Channels>
+void CVariableGaussFilter::FilterChannels(Row upper, Row lower, int firstChannel, int count) {
+    Column* const columns = m_columns.data();
+    const auto offsetOf = [firstChannel, stride = m_channels](int x, int channel) {
+        return x * stride + firstChannel + channel;
+    };
+    const auto inputAt = [&](int x, int channel) {
+        return PairOf(upper.source[offsetOf(x, channel)], lower.source[offsetOf(x, channel)]);
+    };
+
+    std::array<History, Channels> histories{};
     for (int channel = 0; channel < Channels; ++channel) {
-        const double input = source[(count - 1) * stride + channel];
-        const double first = advance(end, channel, input);
-        const double second = advance(end, channel, input);
-        const double third = advance(end, channel, input);
-        const double secondBack = (1 - end.gain) * third + end.gain * second;
-        histories[channel] = {end.gain * first + end.c1 * secondBack + (end.c2 + end.c3) * third, secondBack, third};
+        const Pair first = inputAt(0, channel);
+        histories[channel] = {first, first, first};
     }
-
-    for (ptrdiff_t x = count - 1; x >= 0; --x) {
-        const Coefficients weights = coefficients[x];
+    for (int x = 0; x < count; ++x) {
         for (int channel = 0; channel < Channels; ++channel) {
-            destination[x * stride + channel] = RoundToByte(advance(weights, channel, forward[x * Channels + channel]));
+            columns[x].forward[channel] = histories[channel].Advance(columns[x].weights, inputAt(x, channel));
+        }
+    }
+    for (int channel = 0; channel < Channels; ++channel) {
+        histories[channel].TurnRound(columns[count - 1].weights, inputAt(count - 1, channel));
+    }
+    for (int x = count - 1; x >= 0; --x) {
+        for (int channel = 0; channel < Channels; ++channel) {
+            StoreRounded(histories[channel].Advance(columns[x].weights, columns[x].forward[channel]),
+                         upper.destination[offsetOf(x, channel)], lower.destination[offsetOf(x, channel)]);
         }
     }
 }
