@@ -1,0 +1,153 @@
+#include "ToolScenes.h"
+#include "tools/magicfill/CmdFisher.h"
+#include "tools/magicfill/FisherObj.h"
+#include "tools/magicfill/Peeling.h"
+
+namespace {
+
+using enum EParameterId;
+using MagicFill = ToolTest<CCmdFisher>;
+
+TEST(DoubleMatrix, FindsEigenvaluesAndTheirVectors) {
+    const DoubleMatrix matrices[] = {
+        {{{4, 1, 2}, {1, 9, -3}, {2, -3, 5}}},
+        {{{1, 2, 3}, {2, 4, 6}, {3, 6, 9}}}, // a double root
+        {{{1, 0, 0}, {0, 7, 0}, {0, 0, 2}}},
+    };
+    DoubleVector v{};
+    for (const DoubleMatrix& m : matrices) {
+        const DoubleVector values = SymmetricEigenvalues3(m);
+        EXPECT_NEAR(values[0] * values[1] * values[2], Determinant(m), 1e-6);
+        const double largest = std::ranges::max(values);
+        ASSERT_TRUE(EigenvectorOfEigenvalue3(m, largest, v));
+        EXPECT_NEAR(v[0] * v[0] + v[1] * v[1] + v[2] * v[2], 1, 1e-12);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2], largest * v[i], 1e-9);
+    }
+    EXPECT_EQ(SymmetricEigenvalues3({}), DoubleVector{});
+    EXPECT_FALSE(EigenvectorOfEigenvalue3({}, 0, v));
+}
+
+// Samples of every red level in the two ranges, on black.
+std::vector<ColorSample> Reds(int foreFirst, int foreLast, int backFirst, int backLast) {
+    std::vector<ColorSample> samples;
+    for (int red = 0; red < 256; ++red) {
+        if (red >= foreFirst && red <= foreLast)
+            samples.push_back({0, 0, static_cast<uint8_t>(red), true});
+        if (red >= backFirst && red <= backLast)
+            samples.push_back({0, 0, static_cast<uint8_t>(red), false});
+    }
+    return samples;
+}
+
+TEST(Peeling, SettlesWhatOnlyOneClassReaches) {
+    const struct {
+        std::vector<ColorSample> samples;
+        bool complicatedColor;
+        std::string verdicts; // of the reds 0, 50, 100, 150, 200 and 250
+    } cases[] = {
+        {Reds(40, 220, 90, 160), false, "FF??FF"}, {Reds(90, 160, 40, 220), false, "BB??BB"},
+        {Reds(190, 220, 40, 60), false, "??????"}, {Reds(190, 220, 40, 60), true, "BBFFFF"},
+        {Reds(90, 220, 40, 160), false, "??????"}, {Reds(90, 220, 40, 160), true, "BB??FF"},
+    };
+    for (const auto& c : cases) {
+        CPeeling peeling(c.samples, c.complicatedColor);
+        peeling.PeelRound();
+        std::string verdicts;
+        for (int red = 0; red < 256; red += 50)
+            verdicts += "?BF"[static_cast<int>(peeling.Judge(0, 0, red))];
+        EXPECT_EQ(verdicts, c.verdicts);
+    }
+}
+
+TEST(TransferCurve, IsARampThatSteepensRoundItsCrossing) {
+    const CurveThresholds thresholds{.lowerBin = 400, .upperBin = 600};
+    const auto sample = [](const BinTable<uint8_t>& t) {
+        return Bytes{t[0], t[400], t[450], t[500], t[550], t[600], t[999]};
+    };
+    EXPECT_EQ(sample(BuildAlphaTable(thresholds, 1)), (Bytes{0, 0, 63, 127, 191, 255, 255}));
+    EXPECT_EQ(sample(BuildAlphaTable(thresholds, 5)), (Bytes{0, 0, 0, 127, 252, 255, 255}));
+}
+
+TEST(TransferCurve, DegenerateThresholdsGiveAHardStep) {
+    const struct {
+        CurveThresholds thresholds;
+        int step;
+    } cases[] = {
+        {{500, 500}, 500},    {{520.5, 480.5}, 480}, {{400, 600, 0}, 401},
+        {{400, 600, 1}, 600}, {{-30, -10}, 0},       {{1200, 1300}, 1000},
+    };
+    for (const auto& c : cases) {
+        BinTable<uint8_t> expected{};
+        std::fill(expected.begin() + c.step, expected.end(), 255);
+        EXPECT_EQ(BuildAlphaTable(c.thresholds, 1.2), expected) << c.step;
+    }
+}
+
+TEST_F(MagicFill, SeparatesTwoColoursAndKeepsWithinTheInputsAlpha) {
+    const CBandedImage input = WithAlpha(SoftDisc::Picture(), [](int x, int) { return x == 70 ? 99 : 255; });
+    m_foreground = Stroke({40, 75}, {100, 75});
+    m_background = Stroke({-20, 5}, {200, 5});
+    Set(Sharpness, 0);
+    const CBandedImage output = Result(input);
+    for (int y = 0; y < input.Height(); ++y) {
+        for (int x = 0; x < input.Width(); ++x) {
+            const BgraPixel before = PixelAt(input, x, y);
+            ASSERT_EQ(PixelAt(output, x, y).Color(), before.Color());
+            ASSERT_NEAR(PixelAt(output, x, y).alpha, std::min<int>(SoftDisc::TrueAlpha(x, y), before.alpha), 8);
+        }
+    }
+}
+
+TEST_F(MagicFill, GivesTheSamePixelsInEveryBuild) {
+    const struct {
+        MarkPoint foreFrom, foreTo, backFrom, backTo;
+        int sharpness;
+        bool complicatedColor;
+        uint32_t fingerprint;
+    } cases[] = {
+        {{90, 290}, {130, 420}, {330, 20}, {330, 200}, 5, false, 0xBC69ECE9U}, // apart
+        {{200, 30}, {240, 400}, {10, 20}, {500, 10}, 40, false, 0xAF34C7EAU},  // overlapping
+        {{200, 30}, {240, 400}, {10, 20}, {500, 10}, 40, true, 0xF06910B9U},
+        {{0, 0}, {511, 511}, {300, 100}, {310, 160}, 100, false, 0xC93B87DAU}, // one inside the other
+    };
+    const CBandedImage photo = LoadPhoto("astronaut");
+    for (const auto& c : cases) {
+        m_foreground = Stroke(c.foreFrom, c.foreTo);
+        m_background = Stroke(c.backFrom, c.backTo);
+        Set(Sharpness, c.sharpness);
+        Set(ComplicatedColor, c.complicatedColor);
+        EXPECT_EQ(Fingerprint(Result(photo)), c.fingerprint);
+    }
+}
+
+TEST_F(MagicFill, WaitsForAStrokeOfEachKind) {
+    const CBandedImage input = NoiseImage(20, 10, EPixelType::Bgra8);
+    const MarkPointList stroke = Stroke({2, 2}, {15, 8});
+    const MarkPointList outside{kStrokeSeparator, {20, 3}, {3, 10}, {3, -1}};
+    const std::pair<MarkPointList, MarkPointList> cases[] = {
+        {}, {stroke, {}}, {{}, {{4, 4}}}, {stroke, stroke}, {outside, stroke}};
+    for (const auto& strokes : cases) {
+        std::tie(m_background, m_foreground) = strokes;
+        EXPECT_EQ(BytesOfImage(Result(input)), BytesOfImage(input));
+    }
+}
+
+TEST(FisherObj, TakesAFullyMarkedPictureAsMarkedAndRunsOnce) {
+    const CBandedImage input = Painted(3, 1, [](int, int) { return BgraPixel{1, 2, 3, 200}; });
+    CBandedImage output;
+    output.CopyFrom(input);
+    CFisherObj fisher(1, false);
+    fisher.Run(nullptr, input, ImageOfBytes(3, 1, EPixelType::Grey8, {0, 255, 0}), output);
+    fisher.Run(nullptr, input, ImageOfBytes(3, 1, EPixelType::Grey8, {0, 0, 0}), output);
+    EXPECT_EQ(AlphaBytes(output), (Bytes{0, 200, 0}));
+}
+
+TEST_F(MagicFill, StopsAtEveryStage) {
+    m_foreground = Stroke({0, 75}, {100, 75});
+    m_background = Stroke({0, 5}, {100, 5});
+    Set(ComplicatedColor, true);
+    ExpectStopsAtEveryStage(SoftDisc::Picture());
+}
+
+} // namespace
