@@ -129,10 +129,17 @@ int CGenericCommand::ExecuteAndMerge() {
     return kSuccess;
 }
 
-// Always into new storage: the owner may still be sharing the last run's output.
+// The owner may still be sharing the last run's output. Storage that is ours alone is reused: new pages are slow,
+// and after an Abort the user is waiting.
 int CGenericCommand::CopyInputToOutput() {
-    m_outputImage.Clear();
-    return CodeOf([this] { return ToCode(m_outputImage.CopyFrom(m_inputImage).Code()); });
+    return CodeOf([this] {
+        if (m_outputImage.IsValid() && !m_outputImage.IsShared() && !m_outputImage.HasView() &&
+            EqualRect(&m_outputImage.Bounds(), &m_inputImage.Bounds()) &&
+            !CopyImagePixels(m_outputImage, m_inputImage).Failed())
+            return kSuccess;
+        m_outputImage.Clear();
+        return ToCode(m_outputImage.CopyFrom(m_inputImage).Code());
+    });
 }
 
 void CGenericCommand::FinishRun(int code) noexcept {
