@@ -203,13 +203,16 @@ void CTCButton::BlendPictureOnto(CBandedImage& face) const {
         BlendCentred(blend, face, m_pressedImage, 0);
 }
 
+UniqueFont CTCButton::CreateCaptionFont() const {
+    return UniqueFont(CreateFontW(ScaleForDpi(m_smallCaption ? kSmallCaptionHeight : kCaptionHeight), 0, 0, 0,
+                                  FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif"));
+}
+
 void CTCButton::DrawCaption(HDC dc) const {
     if (m_caption.empty())
         return;
-    const UniqueFont font(CreateFontW(ScaleForDpi(m_smallCaption ? kSmallCaptionHeight : kCaptionHeight), 0, 0, 0,
-                                      FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                                      L"Microsoft Sans Serif"));
+    const UniqueFont font = CreateCaptionFont();
     const CSelectObject selected(dc, font.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Grey(m_hot ? 0x33 : 0x55));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/image/BandedImage.h"
+#include "platform/Handles.h"
 #include "ui/controls/HoverTip.h"
 #include "ui/controls/XPButton.h"
 
@@ -43,6 +44,7 @@ public:
     void SetTooltipId(UINT stringId);
     // Gives the button its picture's size and a margin. Its top-left corner stays.
     void FitToPicture() const;
+    UniqueFont CreateCaptionFont() const;
 
     const CToolTipWnd& Tip() const { return m_tip.Window(); }
 

@@ -47,13 +47,6 @@ void CColorPopupDialog::DropDown() const {
     const RECT button = m_pButton->WindowRect();
     RECT rect = WindowRect();
     OffsetRect(&rect, button.left - rect.left, button.bottom + 1 - rect.top);
-
-    // The button stands near the window's right edge, which may be the screen's.
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    if (GetMonitorInfoW(MonitorFromRect(&button, MONITOR_DEFAULTTONEAREST), &monitor))
-        OffsetRect(&rect, std::min(monitor.rcWork.right - rect.right, 0L), 0);
-
     Move(rect);
     Show();
 }

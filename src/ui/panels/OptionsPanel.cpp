@@ -21,6 +21,14 @@ bool COptionsPanel::OnInitDialog() {
         if (option.shown)
             edit.Create(option.control, this, option.minimum, option.maximum, option.minimum);
     }
+    InitButtons();
+    LoadFromParameters();
+    ShowToolHint();
+    EnableControls(true);
+    return true;
+}
+
+void COptionsPanel::InitButtons() {
     m_resetButton.Attach(*this, {.control = IDC_PANEL_RESET,
                                  .picture = m_description.resetPicture,
                                  .pressedPicture = m_description.resetPressedPicture,
@@ -28,10 +36,15 @@ bool COptionsPanel::OnInitDialog() {
                                  .style = EPictureButtonStyle::StylePictureOnly,
                                  .caption = IDS_CAPTION_RESET,
                                  .smallCaption = true});
-    LoadFromParameters();
-    ShowToolHint();
-    EnableControls(true);
-    return true;
+    // Apply stands beside it, and should not look the lesser of the two.
+    m_runButtonFont = m_resetButton.CreateCaptionFont();
+    SendToItem(IDC_PANEL_RUN, WM_SETFONT, reinterpret_cast<WPARAM>(m_runButtonFont.Get()));
+}
+
+void COptionsPanel::OnDestroy() {
+    SendToItem(IDC_PANEL_RUN, WM_SETFONT);
+    m_runButtonFont.Reset();
+    CControlsDlg::OnDestroy();
 }
 
 void COptionsPanel::LoadFromParameters() {

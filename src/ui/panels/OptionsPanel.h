@@ -68,6 +68,7 @@ protected:
 
     bool OnInitDialog() override;
     bool OnCommand(UINT id, UINT code) override;
+    void OnDestroy() override;
 
 private:
     struct Field {
@@ -75,6 +76,7 @@ private:
         CEditNum edit;
     };
 
+    void InitButtons();
     void OnFieldNotification(Field& field, UINT code);
     void OnCheckBox(const OptionCheckBox& box);
     void OnReset();
@@ -85,4 +87,5 @@ private:
     PanelDescription m_description;
     std::vector<Field> m_fields;
     CTCButton m_resetButton;
+    UniqueFont m_runButtonFont;
 };

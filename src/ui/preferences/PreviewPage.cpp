@@ -13,7 +13,7 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 void CPreviewPage::InitControls(UINT fieldId, int minimum, int maximum, int value) {
     m_field.Create(fieldId, this, minimum, maximum, value);
-    m_resetButton.Attach(*this, {.control = IDC_PAGE_RESET, .picture = IDP_PAGE_RESET});
+    m_resetButton.Attach(*this, {.control = IDC_PAGE_RESET, .picture = IDP_PAGE_RESET, .tooltip = IDS_TIP_RESET});
     if (m_pSettings)
         ReadSettings(*m_pSettings);
 }

@@ -1,0 +1,221 @@
+#include <commctrl.h>
+
+#include <cstring>
+
+#include "platform/ResourceIds.h"
+#include "support/WindowTest.h"
+#include "ui/picker/ColorPickerDlg.h"
+
+namespace {
+
+TEST(PickerColor, ConvertsInEverySixthOfTheWheel) {
+    const struct {
+        COLORREF color;
+        PickerHsv hsv;
+        COLORREF back;
+    } cases[] = {
+        {RGB(0, 0, 0), {0, 0, 0}, RGB(0, 0, 0)},
+        {RGB(90, 90, 90), {0, 0, 90}, RGB(90, 90, 90)},
+        {RGB(255, 0, 0), {0, 255, 255}, RGB(255, 0, 0)},
+        {RGB(200, 50, 0), {15, 255, 200}, RGB(200, 50, 0)},
+        {RGB(50, 200, 0), {105, 255, 200}, RGB(50, 200, 0)},
+        {RGB(0, 200, 50), {135, 255, 200}, RGB(0, 200, 50)},
+        {RGB(0, 128, 255), {209, 255, 255}, RGB(0, 131, 255)},
+        {RGB(50, 0, 200), {255, 255, 200}, RGB(50, 0, 200)},
+        {RGB(200, 100, 125), {345, 127, 200}, RGB(200, 100, 125)},
+    };
+    for (const auto& [color, hsv, back] : cases) {
+        EXPECT_EQ(RgbToHsv(PickerRgb::From(color)), hsv) << std::hex << color;
+        EXPECT_EQ(HsvToRgb(hsv).ToColorRef(), back) << std::hex << color;
+    }
+}
+
+class COwner : public CTestFrame {
+public:
+    std::vector<std::pair<EPickerEvent, COLORREF>> m_heard;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_PICKERNOTIFY)
+            m_heard.emplace_back(static_cast<EPickerEvent>(wParam), static_cast<COLORREF>(lParam));
+        return CTestFrame::WindowProc(message, wParam, lParam);
+    }
+};
+
+class ColorPicker : public WindowTest {
+protected:
+    void Open(COLORREF color) {
+        SetCursorPos(0, 0);
+        m_picker.SetColor(color);
+        m_picker.m_pOwner = &m_owner;
+        ASSERT_TRUE(m_picker.Create(IDD_COLOR_PICKER, m_owner.Handle()));
+        m_picker.Show();
+        PumpMessages();
+    }
+
+    int Field(UINT edit) const { return std::stoi(m_picker.GetItemText(edit)); }
+    PickerHsv ShownHsv() const {
+        return {Field(IDC_PICKER_HUE), Field(IDC_PICKER_SATURATION), Field(IDC_PICKER_VALUE)};
+    }
+
+    void Mouse(UINT message, POINT at) const { m_picker.Send(message, 0, MAKELPARAM(at.x, at.y)); }
+    void Drag(POINT from, POINT to) const {
+        Mouse(WM_LBUTTONDOWN, from);
+        Mouse(WM_MOUSEMOVE, to);
+        Mouse(WM_LBUTTONUP, to);
+    }
+    POINT FromCentre(LONG x, LONG y) const {
+        const POINT centre = m_picker.Wheel().WheelPoint({});
+        return {centre.x + x, centre.y + y};
+    }
+    void DragMarker(EColorAxis axis, POINT by) const {
+        const POINT from = m_picker.Cube().PointOnAxis(axis, PickerRgb::From(m_picker.GetColor()));
+        Drag(from, {from.x + by.x, from.y + by.y});
+    }
+    COLORREF Swatch(UINT id) const {
+        const RECT rect = m_picker.ItemRect(id);
+        return CaptureWindow(m_picker.Handle()).At(rect.left + 5, rect.top + 5);
+    }
+
+    CLanguageModuleScope m_language;
+    COwner m_owner;
+    CColorPickerDlg m_picker;
+};
+
+TEST_F(ColorPicker, TheFieldsAreLinkedAndClamped) {
+    Open(RGB(0, 128, 255));
+    EXPECT_EQ(ShownHsv(), (PickerHsv{209, 255, 255}));
+    m_picker.SetItemText(IDC_PICKER_VALUE, L"254");
+    m_picker.SetItemText(IDC_PICKER_VALUE, L"255");
+    EXPECT_EQ(m_picker.GetColor(), RGB(0, 131, 255));
+    EXPECT_EQ(Field(IDC_PICKER_GREEN), 131);
+
+    for (const auto& [typed, shown] : {std::pair{L"300", 255}, {L"300", 255}, {L"-5", 0}, {L"70", 70}, {L"red", 0}}) {
+        m_picker.SetItemText(IDC_PICKER_RED, typed);
+        EXPECT_EQ(Field(IDC_PICKER_RED), shown);
+        EXPECT_EQ(m_picker.GetColor(), RGB(shown, 131, 255));
+    }
+    m_picker.SendToItem(IDC_PICKER_HUE_SPIN, UDM_SETPOS32, 0, 360);
+    EXPECT_EQ(Field(IDC_PICKER_HUE), 359);
+}
+
+TEST_F(ColorPicker, TheWheelAndTheStripFollowThePointer) {
+    Open(RGB(255, 0, 0));
+    Drag(FromCentre(0, 101), FromCentre(0, 50));
+    EXPECT_EQ(m_picker.GetColor(), RGB(255, 0, 0)) << "pressed beside the wheel";
+    Drag(FromCentre(5, 5), FromCentre(0, -50));
+    EXPECT_EQ(ShownHsv(), (PickerHsv{90, 127, 255}));
+    Drag(FromCentre(5, 5), FromCentre(0, 400));
+    EXPECT_EQ(ShownHsv(), (PickerHsv{270, 255, 255}));
+    Mouse(WM_MOUSEMOVE, FromCentre(0, 0));
+    EXPECT_EQ(Field(IDC_PICKER_SATURATION), 255) << "the drag is over";
+
+    const RECT strip = m_picker.Wheel().StripRect();
+    EXPECT_EQ(CaptureWindow(m_picker.Handle()).At(strip.left + 5, strip.top + 100),
+              HsvToRgb({270, 255, 126}).ToColorRef());
+    for (const auto& [y, value] : {std::pair{strip.bottom + 50, 0}, {strip.bottom - 67, 85}, {strip.top - 50, 255}}) {
+        Drag({strip.left, strip.top + 9}, {0, y});
+        EXPECT_EQ(ShownHsv(), (PickerHsv{270, 255, value}));
+    }
+}
+
+TEST_F(ColorPicker, EachAxisMarkerDragsItsChannel) {
+    Open(RGB(128, 128, 128));
+    DragMarker(EColorAxis::Red, {30, -200});
+    EXPECT_EQ(m_picker.GetColor(), RGB(255, 128, 128));
+    DragMarker(EColorAxis::Blue, {200, 0});
+    EXPECT_EQ(m_picker.GetColor(), RGB(255, 128, 255));
+    EXPECT_EQ(Field(IDC_PICKER_HUE), 300);
+    DragMarker(EColorAxis::Green, {200, 0});
+    EXPECT_EQ(m_picker.GetColor(), RGB(255, 55, 255)) << "the marker's 19 pixels below the origin remain";
+    DragMarker(EColorAxis::Red, {0, 200});
+    EXPECT_EQ(m_picker.GetColor(), RGB(0, 55, 255));
+}
+
+TEST_F(ColorPicker, MarkersLeaveNoTraceAndRepaintsLeakNothing) {
+    Open(RGB(200, 100, 50));
+    const auto diagrams = [this] {
+        WindowPixels pixels = CaptureWindow(m_picker.Handle());
+        pixels.colors.resize(pixels.size.cx * m_picker.ItemRect(IDC_PICKER_HUE).top); // the fields have a caret
+        return pixels;
+    };
+    const auto show = [this](COLORREF color) {
+        m_picker.SetColor(color);
+        m_picker.Send(WM_SYSCOLORCHANGE);
+        m_picker.Update();
+    };
+    const WindowPixels before = diagrams();
+    // These put the markers at the diagrams' edges.
+    const COLORREF extremes[] = {RGB(255, 0, 0), RGB(0, 255, 255), RGB(128, 255, 0), RGB(128, 0, 255), RGB(0, 0, 0)};
+    EXPECT_EQ(GdiObjectsLeakedBy(50, [&](int round) { show(extremes[round % std::size(extremes)]); }), 0);
+    EXPECT_FALSE(diagrams() == before);
+    show(RGB(200, 100, 50));
+    EXPECT_TRUE(diagrams() == before);
+}
+
+TEST_F(ColorPicker, SavingFillsTheSecondSwatchAndTheOwnerHearsOfEveryButton) {
+    Open(RGB(1, 2, 3));
+    m_picker.SetItemText(IDC_PICKER_RED, L"200");
+    EXPECT_EQ(Swatch(IDC_PICKER_CURRENT_SWATCH), RGB(200, 2, 3));
+    EXPECT_EQ(Swatch(IDC_PICKER_SAVED_SWATCH), RGB(1, 2, 3));
+    m_picker.RouteCommand(IDC_PICKER_SAVE_COLOR);
+    EXPECT_EQ(Swatch(IDC_PICKER_SAVED_SWATCH), RGB(200, 2, 3));
+
+    m_picker.RouteCommand(IDCANCEL);
+    m_picker.RouteCommand(IDOK);
+    using enum EPickerEvent;
+    const COLORREF color = RGB(200, 2, 3);
+    EXPECT_EQ(m_owner.m_heard, (decltype(m_owner.m_heard){{ColorSaved, color}, {Cancelled, color}, {Accepted, color}}));
+}
+
+TEST(PickerDiagrams, TakeNoDragWithoutTheirPictures) {
+    const RECT place = {0, 0, 300, 300};
+    CHueWheel wheel;
+    CColorCube cube;
+    wheel.Place(place);
+    cube.Place(place);
+    EXPECT_FALSE(wheel.IsOnWheel(wheel.WheelPoint({})));
+    EXPECT_EQ(wheel.TrackStrip({40, 40}, {1, 2, 3}), (PickerHsv{1, 2, 3}));
+    EXPECT_FALSE(cube.MarkerAt(cube.PointOnAxis(EColorAxis::Red, {}), {}));
+}
+
+// Every byte after the header holds its offset.
+UniqueGlobal PackedBitmap(LONG width, LONG height, WORD bitCount, DWORD compression, size_t size) {
+    std::vector<uint8_t> bytes(std::max(size, sizeof(BITMAPINFOHEADER)));
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i);
+    const BITMAPINFOHEADER header = {sizeof header, width, height, 1, bitCount, compression, 0, 0, 0, 0, 0};
+    std::memcpy(bytes.data(), &header, sizeof header);
+
+    UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, size));
+    std::memcpy(GlobalLock(memory.Get()), bytes.data(), size);
+    GlobalUnlock(memory.Get());
+    return memory;
+}
+
+TEST(DIB, CopiesAPackedBitmapOnlyWhenItsMemoryHoldsAllOfIt) {
+    CDIB picture(PackedBitmap(3, 2, 1, BI_RGB, 56).Get());
+    ASSERT_FALSE(picture.IsEmpty());
+    EXPECT_EQ(picture.ColorCount(), 2);
+    EXPECT_EQ(picture.Row(0)[0], 52);
+    EXPECT_EQ(picture.Row(1)[0], 48);
+
+    const struct {
+        LONG width, height;
+        WORD bitCount;
+        DWORD compression;
+        size_t size;
+    } refused[] = {
+        {3, 2, 1, BI_RGB, 55},    {3, 2, 1, BI_RGB, 20},           {3, -2, 1, BI_RGB, 999},
+        {-3, 2, 8, BI_RGB, 9999}, {3, 2, 16, BI_RGB, 999},         {3, 2, 32, BI_RGB, 999},
+        {3, 2, 8, BI_RLE8, 9999}, {65536, 65536, 8, BI_RGB, 9999}, {INT_MAX, INT_MAX, 24, BI_RGB, 999},
+    };
+    for (const auto& [width, height, bitCount, compression, size] : refused) {
+        const UniqueGlobal memory = PackedBitmap(width, height, bitCount, compression, size);
+        EXPECT_FALSE(picture.CreateFromGlobal(memory.Get())) << width << " x " << height << " in " << size;
+        EXPECT_TRUE(picture.IsEmpty());
+        EXPECT_EQ(GlobalFlags(memory.Get()) & GMEM_LOCKCOUNT, 0U);
+    }
+}
+
+} // namespace
