@@ -31,7 +31,7 @@ public:
 
 private:
     // Two rows are filtered at once, one in each half of a register. The 32-bit heap aligns to 8 bytes only.
-    using Pair = double __attribute__((vector_size(16), aligned(8)));
+    using Pair __attribute__((vector_size(16), aligned(8))) = double;
 
     struct Row {
         const uint8_t* source;

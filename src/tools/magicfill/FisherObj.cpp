@@ -122,7 +122,7 @@ void LimitAlpha(CProgressRange& progress, const CBandedImage& input, CBandedImag
 
 int CFisherObj::Run(CProgressRange* parent, const CBandedImage& input, const CBandedImage& marks,
                     CBandedImage& output) {
-    if (m_done || input.ViewType() != EPixelType::Bgra8) {
+    if (m_done) {
         return 0;
     }
     CProgressRange progress(parent);
@@ -131,11 +131,20 @@ int CFisherObj::Run(CProgressRange* parent, const CBandedImage& input, const CBa
     const CColorValue undecided = CColorValue::FromGrey(kUndecided);
     work.MakeGrey8(input.Width(), input.Height(), &undecided);
 
-    ComputeDiscriminant(&progress, input, marks, output, work);
+    RunDiscriminant(&progress, input, marks, output, work);
     m_done = true;
-    ApplyTransferCurve(&progress, input, output, work);
-    LimitAlpha(progress, input, output);
+    if (input.ViewType() == EPixelType::Bgra8) {
+        ApplyTransferCurve(&progress, input, output, work);
+        LimitAlpha(progress, input, output);
+    }
     return 0;
+}
+
+void CFisherObj::RunDiscriminant(CProgressRange* parent, const CBandedImage& input, const CBandedImage& marks,
+                                 CBandedImage& output, CBandedImage& work) {
+    if (input.ViewType() == EPixelType::Bgra8) {
+        ComputeDiscriminant(parent, input, marks, output, work);
+    }
 }
 
 CErrorRef CFisherObj::ComputeDiscriminant(CProgressRange* parent, const CBandedImage& input, const CBandedImage& marks,

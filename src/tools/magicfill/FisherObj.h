@@ -20,6 +20,10 @@ public:
     // Answers 0: a failure or a request to stop is thrown as a CErrorResult.
     int Run(CProgressRange* parent, const CBandedImage& input, const CBandedImage& marks, CBandedImage& output);
 
+    // ComputeDiscriminant, but an input of another type is left alone, and a failure is thrown.
+    void RunDiscriminant(CProgressRange* parent, const CBandedImage& input, const CBandedImage& marks,
+                         CBandedImage& output, CBandedImage& work);
+
     // Finds the axis and the thresholds, and settles with alpha 0 or 255 the pixels that need no curve.
     // Without a mark of each kind there is nothing to learn: every pixel is then settled as it is.
     CErrorRef ComputeDiscriminant(CProgressRange* parent, const CBandedImage& input, const CBandedImage& marks,

@@ -19,7 +19,7 @@ constexpr std::array kSmoothingWindowTable{0, 9, 11, 15, 17, 19, 21, 23, 25, 27,
 // In pixels, on a logarithmic scale: strength 1 is one pixel, 10 the root of the image's area, 100 all of it.
 int SizeLimit(int strength, const CBandedImage& image) {
     const double area = static_cast<double>(image.Width()) * image.Height();
-    return static_cast<int>(std::pow(strength / 100.0, std::log(area) / std::log(100.0)) * area + 0.5);
+    return static_cast<int>(std::floor(std::pow(strength / 100.0, std::log(area) / std::log(100.0)) * area + 0.5));
 }
 
 void RemoveSpeckles(CProgressRange& progress, CBandedImage& mask, const CBandedImage& marks, int strength) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <span>
 
+#include "core/Numeric.h"
 #include "core/ProgressRange.h"
 #include "core/image/RowLock.h"
 #include "tools/Pixels.h"
@@ -137,7 +138,7 @@ std::array<uint8_t, 256> ContrastCurve(double exponent) {
     const double scale = std::pow(std::log(255.0 / kHalfOpaque), 1 - exponent);
     std::array<uint8_t, 256> curve{};
     for (int level = 1; level < 255; ++level) {
-        curve[level] = static_cast<uint8_t>(std::exp(-std::pow(std::log(255.0 / level), exponent) * scale) * 255 + 0.5);
+        curve[level] = static_cast<uint8_t>(UnitToByte(std::exp(-std::pow(std::log(255.0 / level), exponent) * scale)));
     }
     curve[255] = 255;
     return curve;
