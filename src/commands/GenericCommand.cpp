@@ -96,6 +96,7 @@ void CGenericCommand::PrepareRun() {
                  .m_owner = m_owner};
     ++m_runNumber;
     m_lastResult = ToCode(ECoreError::NoData);
+    m_cancel = false;
     m_running = true;
 }
 

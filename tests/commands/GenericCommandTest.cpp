@@ -106,6 +106,8 @@ TEST_F(GenericCommand, RunsFromStartUntilCancelledAndTakesNoSecondStartMeanwhile
     command.Cancel();
     command.script = [](CCommandRunContext& context) { return int{context.m_progress->Report(0)}; };
     EXPECT_TRUE(RunCommand(command, input).IsDone()) << "a Cancel does not reach the next run";
+    command.RequestCancel();
+    EXPECT_TRUE(RunCommand(command, input).IsDone()) << "nor does a request";
 }
 
 TEST_F(GenericCommand, TheOutputIsReadyWhenItsMessageComesAndOlderMessagesAreKnown) {
