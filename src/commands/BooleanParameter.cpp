@@ -17,17 +17,15 @@ void CBooleanParameter::WriteText(std::string& text) const {
 }
 
 int CBooleanParameter::ReadText(std::string_view valueText) {
-    if (valueText == kTrueText || valueText == kFalseText) {
+    if (valueText == kTrueText || valueText == kFalseText)
         m_value = valueText == kTrueText;
-    }
     return kParameterOk;
 }
 
 int CBooleanParameter::ReadRegistry(const CRegistryKey& key) {
     const std::optional<uint32_t> stored = ReadDword(key);
-    if (!stored) {
+    if (!stored)
         return kParameterFailed;
-    }
     m_value = *stored == 1;
     return kParameterOk;
 }

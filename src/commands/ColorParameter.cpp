@@ -33,9 +33,8 @@ void CColorParameter::WriteText(std::string& text) const {
 int CColorParameter::ReadText(std::string_view valueText) {
     uint32_t color = 0;
     for (size_t channel = 0; channel < kKeywords.size(); ++channel) {
-        if (TakeWord(valueText) != kKeywords[channel]) {
+        if (TakeWord(valueText) != kKeywords[channel])
             return kParameterFailed;
-        }
         color |= (static_cast<uint32_t>(ParseInt(TakeWord(valueText))) & 0xFFU) << (8 * channel);
     }
     return StoreIfInRange(color);

@@ -21,6 +21,11 @@ constexpr int ToCode(ECoreError error) {
     return static_cast<int>(error);
 }
 
+inline void ThrowIfFailed(int code) {
+    if (code != 0)
+        throw CErrorResult(static_cast<ECoreError>(code));
+}
+
 // The four images are the command's own objects, so a view put on one of them reaches nobody else.
 struct CCommandRunContext {
     CBandedImage* m_original = nullptr;

@@ -25,9 +25,8 @@ void CGenericParameter::WriteTextLine(std::string& text, std::string_view valueT
 std::optional<uint32_t> CGenericParameter::ReadDword(const CRegistryKey& key, size_t maxSize) const {
     std::array<std::byte, kLongestRegistryValue> buffer{};
     uint32_t value = 0;
-    if (key.Read(m_name, std::span(buffer).first(maxSize)).value_or(0) < sizeof value) {
+    if (key.Read(m_name, std::span(buffer).first(maxSize)).value_or(0) < sizeof value)
         return std::nullopt;
-    }
     std::memcpy(&value, buffer.data(), sizeof value);
     return value;
 }
@@ -39,13 +38,11 @@ int CGenericParameter::WriteDword(CRegistryKey& key, uint32_t value) const {
 int CGenericParameter::ParseInt(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
     const bool isNegative = text.starts_with('-');
-    if (isNegative || text.starts_with('+')) {
+    if (isNegative || text.starts_with('+'))
         text.remove_prefix(1);
-    }
     const int64_t limit = isNegative ? -int64_t{INT_MIN} : INT_MAX;
     int64_t magnitude = 0;
-    for (const char digit : text.substr(0, text.find_first_not_of("0123456789"))) {
+    for (const char digit : text.substr(0, text.find_first_not_of("0123456789")))
         magnitude = std::min(magnitude * 10 + (digit - '0'), limit);
-    }
     return static_cast<int>(isNegative ? -magnitude : magnitude);
 }

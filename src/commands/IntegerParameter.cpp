@@ -14,9 +14,8 @@ int CIntegerParameter::ReadText(std::string_view valueText) {
 
 int CIntegerParameter::ReadRegistry(const CRegistryKey& key) {
     const std::optional<uint32_t> stored = ReadDword(key, kLongestRegistryValue);
-    if (!stored) {
+    if (!stored)
         return kParameterFailed;
-    }
     Store(static_cast<int32_t>(*stored));
     return kParameterOk;
 }

@@ -23,31 +23,27 @@ void AddNamedAfterId(CParameterSet& set, EParameterId id, Arguments... arguments
 template <class Value>
 Value Get(const CGenericParameter* parameter, void (CGenericParameter::*getter)(Value&) const) {
     Value value{};
-    if (parameter != nullptr) {
+    if (parameter != nullptr)
         (parameter->*getter)(value);
-    }
     return value;
 }
 
 template <class Value>
 void Set(CGenericParameter* parameter, void (CGenericParameter::*setter)(Value), Value value) {
-    if (parameter != nullptr) {
+    if (parameter != nullptr)
         (parameter->*setter)(value);
-    }
 }
 
 } // namespace
 
 CParameterSet::CParameterSet(const CParameterSet& other) : m_name(other.m_name) {
-    for (const auto& [id, entry] : other.m_entries) {
+    for (const auto& [id, entry] : other.m_entries)
         Add(id, entry.name, entry.parameter->Clone());
-    }
 }
 
 CParameterSet& CParameterSet::operator=(const CParameterSet& other) {
-    if (this != &other) {
+    if (this != &other)
         *this = other.Clone();
-    }
     return *this;
 }
 
@@ -83,9 +79,8 @@ CGenericParameter* CParameterSet::FindById(EParameterId id) const {
 
 CGenericParameter* CParameterSet::FindByName(std::string_view name) const {
     for (const auto& [id, entry] : m_entries) {
-        if (entry.name == name) {
+        if (entry.name == name)
             return entry.parameter.get();
-        }
     }
     return nullptr;
 }
@@ -125,13 +120,11 @@ void CParameterSet::SetPointer(EParameterId id, const void* object) {
 
 int CParameterSet::LoadFromRegistry() noexcept try {
     const auto key = CRegistryKey::OpenForReading(RegistryPath(m_name));
-    if (!key) {
+    if (!key)
         return kRegistryFailed;
-    }
     for (const auto& [id, entry] : m_entries) {
-        if (entry.parameter->ReadRegistry(*key) != kParameterOk) {
+        if (entry.parameter->ReadRegistry(*key) != kParameterOk)
             entry.parameter->ResetToDefault();
-        }
     }
     return 0;
 } catch (const std::bad_alloc&) {
@@ -140,13 +133,11 @@ int CParameterSet::LoadFromRegistry() noexcept try {
 
 int CParameterSet::SaveToRegistry() const noexcept try {
     const auto key = CRegistryKey::CreateForWriting(RegistryPath(m_name));
-    if (!key) {
+    if (!key)
         return kRegistryFailed;
-    }
     for (const auto& [id, entry] : m_entries) {
-        if (entry.parameter->WriteRegistry(*key) != kParameterOk) {
+        if (entry.parameter->WriteRegistry(*key) != kParameterOk)
             return kRegistryFailed;
-        }
     }
     return 0;
 } catch (const std::bad_alloc&) {
@@ -156,22 +147,19 @@ int CParameterSet::SaveToRegistry() const noexcept try {
 void CParameterSet::WriteText(std::string& text) const {
     text.append(m_name).append("\n");
     for (const auto& [id, entry] : m_entries) {
-        if (entry.parameter->Flags() != 0) {
+        if (entry.parameter->Flags() != 0)
             entry.parameter->WriteText(text);
-        }
     }
 }
 
 void CParameterSet::ResetToDefaults(bool flaggedOnly) {
     for (const auto& [id, entry] : m_entries) {
-        if (!flaggedOnly || entry.parameter->Flags() != 0) {
+        if (!flaggedOnly || entry.parameter->Flags() != 0)
             entry.parameter->ResetToDefault();
-        }
     }
 }
 
 void CParameterSet::UnbindPointers() {
-    for (const auto& [id, entry] : m_entries) {
+    for (const auto& [id, entry] : m_entries)
         entry.parameter->SetInt64(0);
-    }
 }

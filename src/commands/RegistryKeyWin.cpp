@@ -24,9 +24,8 @@ public:
     std::optional<size_t> Read(const std::string& name, std::span<std::byte> buffer) const override {
         auto size = static_cast<DWORD>(buffer.size());
         if (RegQueryValueExW(m_key.Get(), Widen(name).c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(buffer.data()),
-                             &size) != ERROR_SUCCESS) {
+                             &size) != ERROR_SUCCESS)
             return std::nullopt;
-        }
         return size;
     }
 

@@ -35,9 +35,8 @@ void Declare(CParameterSet& parameters, EParameterId id) {
 void DeclareToolParameters(CParameterSet& parameters, EToolCommand tool, std::initializer_list<EParameterId> ids) {
     parameters.AddInteger(EParameterId::ToolIdx, INT_MIN, INT_MAX, static_cast<int>(tool));
     parameters.AddPointer(EParameterId::IterHolder);
-    for (const EParameterId id : ids) {
+    for (const EParameterId id : ids)
         Declare(parameters, id);
-    }
 }
 
 void DeclareBrushParameters(CParameterSet& parameters, int defaultStep, int defaultHardness) {

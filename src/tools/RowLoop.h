@@ -10,9 +10,8 @@ CErrorRef ForEachRow(CProgressRange* parent, int height, Action action) {
     CProgressRange progress(parent);
     progress.SetStepLength(height);
     for (int y = 0; y < height; ++y) {
-        if (progress.Report(y)) {
+        if (progress.Report(y))
             return ECoreError::Cancelled;
-        }
         action(y);
     }
     return {};

@@ -35,10 +35,12 @@ public:
         std::ranges::copy(Stroke({20, 60}, {15, 290}), std::back_inserter(m_background));
         std::ranges::copy(Stroke({120, 200}, {330, 170}), std::back_inserter(m_foreground));
         CBandedImage image =
-            Run(wand, m_original, {{Strength, 85}, {TexturedBackground, 1}, {FillHoles, 1}, {Contract, 1}, {Feathering, 4}});
+            Run(wand, m_original,
+                {{Strength, 85}, {TexturedBackground, 1}, {FillHoles, 1}, {Contract, 1}, {Feathering, 4}});
         image = Run(CCmdDelMark(), image, {});
-        image = Run(CCmdCleanup(), image,
-                    {{RemoveSpeckle, 30}, {CleanupFillHoles, 40}, {BoundarySmoothing, 2}, {Feathering, 2}, {Contrast, 3}});
+        image =
+            Run(CCmdCleanup(), image,
+                {{RemoveSpeckle, 30}, {CleanupFillHoles, 40}, {BoundarySmoothing, 2}, {Feathering, 2}, {Contrast, 3}});
         Paint(image);
         Run(CCmdDefringe(), image, {});
         return m_fingerprints;

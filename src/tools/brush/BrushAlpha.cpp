@@ -27,12 +27,10 @@ public:
 
     uint8_t WeightAt(double dx, double dy) const {
         const double squaredDistance = dx * dx + dy * dy;
-        if (squaredDistance <= m_core * m_core) {
+        if (squaredDistance <= m_core * m_core)
             return static_cast<uint8_t>(m_peak);
-        }
-        if (m_hardness == kFullHardness) {
+        if (m_hardness == kFullHardness)
             return 0;
-        }
         const double distance = std::sqrt(squaredDistance);
         const double x = std::abs(dx) * (distance - m_core) / distance * m_perSigma;
         const double y = std::abs(dy) * (distance - m_core) / distance * m_perSigma;
@@ -44,9 +42,8 @@ private:
     double FadeOut(double weight) const {
         const double low = m_level * 0.002;
         const double high = m_level * 0.02;
-        if (weight <= low) {
+        if (weight <= low)
             return 0;
-        }
         return weight < high ? high - (high - weight) * (high / (high - low)) : weight;
     }
 
@@ -76,9 +73,8 @@ private:
 POINT FirstSetPixel(const CBandedImage& mask) {
     for (int y = 0; y < mask.Height(); ++y) {
         for (int x = 0; x < mask.Width(); ++x) {
-            if (mask.Row(y)[x] != 0) {
+            if (mask.Row(y)[x] != 0)
                 return {x, y};
-            }
         }
     }
     return {-1, -1};
@@ -96,9 +92,8 @@ void CBrushAlpha::Build(int size, int hardness, int opacity) {
 bool CBrushAlpha::BuildMask(int size, int hardness, int level, bool oddSide) {
     const CBrushProfile profile(size, hardness, level);
     int side = profile.Side();
-    if ((side % 2 != 0) != oddSide) {
+    if ((side % 2 != 0) != oddSide)
         ++side;
-    }
     if (side < 1) {
         m_mask.Clear();
         return false;
@@ -108,12 +103,10 @@ bool CBrushAlpha::BuildMask(int size, int hardness, int level, bool oddSide) {
     const double centre = (side - 1) * 0.5;
     for (int y = 0; y < (side + 1) / 2; ++y) {
         uint8_t* row = m_mask.Row(y);
-        for (int x = 0; x < (side + 1) / 2; ++x) {
+        for (int x = 0; x < (side + 1) / 2; ++x)
             row[x] = row[side - 1 - x] = profile.WeightAt(centre - x, centre - y);
-        }
-        if (y != side - 1 - y) {
+        if (y != side - 1 - y)
             std::copy_n(row, side, m_mask.Row(side - 1 - y));
-        }
     }
     m_size = side;
     return true;

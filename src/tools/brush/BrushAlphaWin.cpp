@@ -5,9 +5,8 @@ void CBrushAlpha::DrawOutline(HDC dc, POINT cursor, double zoom) const {
     const int half = scaled(m_size) / 2;
     std::vector<POINT> onScreen;
     onScreen.reserve(m_outline.size());
-    for (const POINT& corner : m_outline) {
+    for (const POINT& corner : m_outline)
         onScreen.push_back({scaled(corner.x) - half + cursor.x, scaled(corner.y) - half + cursor.y});
-    }
 
     const int previousMode = SetROP2(dc, R2_NOT);
     Polyline(dc, onScreen.data(), static_cast<int>(onScreen.size()));

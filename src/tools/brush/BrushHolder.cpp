@@ -21,7 +21,6 @@ void CBrushHolder::RebuildHard(int size) {
 }
 
 void CBrushHolder::Ensure(int size, int hardness, int opacity) {
-    if (!m_brush) {
+    if (!m_brush)
         m_brush = MakeBrush(size, hardness, opacity);
-    }
 }

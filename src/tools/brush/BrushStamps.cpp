@@ -29,13 +29,11 @@ void ForEachStampRow(const CBrushAlpha& brush, POINT centre, const CBandedImage&
     const RECT stamp = brush.StampRect(centre);
     const RECT whole{0, 0, image.Width(), image.Height()};
     RECT inside{};
-    if (!brush.Mask().IsValid() || !IntersectRect(&inside, &stamp, &whole)) {
+    if (!brush.Mask().IsValid() || !IntersectRect(&inside, &stamp, &whole))
         return;
-    }
     for (int y = inside.top; y < inside.bottom; ++y) {
-        if (onRow) {
+        if (onRow)
             onRow(0, 0, 0, 0);
-        }
         const uint8_t* weights = brush.Mask().Row(y - stamp.top) + (inside.left - stamp.left);
         action(StampRow{y, inside.left, inside.right - inside.left, weights});
     }
@@ -52,11 +50,10 @@ uint8_t Toward(uint8_t from, uint8_t to, uint8_t weight) {
 // Calls `action` with a function from a column to its selection byte, so that the loop in it stays flat.
 template <class Action>
 void WithSelection(const CRowLock& selection, Action action) {
-    if (const uint8_t* selected = selection.Data()) {
+    if (const uint8_t* selected = selection.Data())
         action([selected](int x) { return selected[x]; });
-    } else {
+    else
         action([](int) { return kSolid; });
-    }
 }
 
 template <class Selection>
@@ -84,9 +81,8 @@ void RestoreRow(StampRow row, BgraPixel* pixels, const BgraPixel* originals, Sel
 void PaintSolidPart(StampRow row, CBandedImage* image, uint8_t value) {
     const CRowLock lock = row.Lock(image);
     if (uint8_t* bytes = lock.Data()) {
-        for (int x = 0; x < row.count; ++x) {
+        for (int x = 0; x < row.count; ++x)
             bytes[x] = row.weights[x] == kSolid ? value : bytes[x];
-        }
     }
 }
 
@@ -104,9 +100,8 @@ int EraseAlphaWithBrush(const CBrushAlpha& brush, POINT centre, CBandedImage& im
 
 int RestoreAlphaWithBrush(const CBrushAlpha& brush, POINT centre, CBandedImage& image, const CBandedImage& original,
                           const CBandedImage* selection, BrushRowCallback onRow) {
-    if (!original.IsValid()) {
+    if (!original.IsValid())
         return 0;
-    }
     ForEachStampRow(brush, centre, image, onRow, [&](const StampRow& row) {
         const CRowLock pixels = row.Lock(&image);
         const CRowLock originals = row.Lock(&original);

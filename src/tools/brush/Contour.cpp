@@ -81,60 +81,52 @@ EDirection NextBoundaryPixel(POINT& point, EDirection lastMove, CBandPixelAccess
 
 int TraceContour(const CBandedImage& image, POINT start, int height, int width, std::vector<POINT>& chain) {
     constexpr auto kBadArgument = static_cast<int>(ECoreError::BadArgument);
-    if (image.ViewType() != EPixelType::Grey8) {
+    if (image.ViewType() != EPixelType::Grey8)
         return kContourNeedsGrey8;
-    }
     CBandPixelAccessor pixels;
     pixels.Attach(image);
-    if (!IsInside(start, height, width) || *pixels.PixelAddress(start.x, start.y) == 0) {
+    if (!IsInside(start, height, width) || *pixels.PixelAddress(start.x, start.y) == 0)
         return kBadArgument;
-    }
 
     POINT point = start;
-    while (NeighbourSet(pixels, point, EDirection::Up, height, width)) {
+    while (NeighbourSet(pixels, point, EDirection::Up, height, width))
         StepPoint(point, EDirection::Up);
-    }
     const EDirection firstMove = NextBoundaryPixel(point, EDirection::DownRight, pixels, height, width);
     const POINT first = point;
     chain.push_back(first);
 
     // There is always the way back, so a walk that has begun never sticks.
-    if (EDirection move = firstMove; move != EDirection::None) {
+    if (EDirection move = firstMove; move != EDirection::None)
         do {
             move = NextBoundaryPixel(point, move, pixels, height, width);
             chain.push_back(point);
         } while (!SamePoint(point, first) || move != firstMove);
-    }
     return chain.size() >= kShortestChain ? 0 : kBadArgument;
 }
 
 void AddOutlinePoint(std::vector<POINT>& outline, POINT point, bool first) {
-    if (first) {
+    if (first)
         outline.clear();
-    }
     if (outline.size() < 2) {
         outline.push_back(point);
         return;
     }
 
     POINT& last = outline.back();
-    if (SamePoint(last, outline.front())) {
+    if (SamePoint(last, outline.front()))
         return;
-    }
     const POINT before = outline[outline.size() - 2];
-    if ((before.x == last.x && last.x == point.x) || (before.y == last.y && last.y == point.y)) {
+    if ((before.x == last.x && last.x == point.x) || (before.y == last.y && last.y == point.y))
         last = point;
-    } else {
+    else
         outline.push_back(point);
-    }
 }
 
 // Goes clockwise round each pixel to the corner that it shares with the next, then along one side of that.
 std::vector<POINT> OutlineOfChain(std::span<const POINT> chain) {
     std::vector<POINT> outline;
-    if (chain.empty()) {
+    if (chain.empty())
         return outline;
-    }
     int corner = 0;
     AddOutlinePoint(outline, CornerOf(chain.front(), corner), true);
     for (size_t i = 1; i < chain.size(); ++i) {

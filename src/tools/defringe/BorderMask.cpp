@@ -72,32 +72,28 @@ void GreyToL8::operator()(const uint8_t* in, uint8_t* out) const {
 CErrorRef BuildBorderMask(CProgressRange* parent, const CBandedImage* source, CBandedImage& target, bool insideSide,
                           uint8_t threshold, const ColorSpaceDesc& space) {
     using enum EPixelType;
-    if (!source || !source->IsValid()) {
+    if (!source || !source->IsValid())
         return ECoreError::BadArgument;
-    }
-    if (!target.IsValid() && target.CopyFrom(*source).Failed()) {
+    if (!target.IsValid() && target.CopyFrom(*source).Failed())
         return ECoreError::OutOfMemory;
-    }
     const CPixelType type = source->ViewType();
-    if (type != Grey8 && type != GreyAlpha8 && type != Bgr8 && type != Bgra8) {
+    if (type != Grey8 && type != GreyAlpha8 && type != Bgr8 && type != Bgra8)
         return ECoreError::UnsupportedType;
-    }
-    if (target.ViewType() != type || !target.HasSameSize(*source)) {
+    if (target.ViewType() != type || !target.HasSameSize(*source))
         return ECoreError::BadArgument;
-    }
 
     const GreyToL8 greyLightness(space);
     const RGBtoL8 colorLightness(space);
     const CLut8 table = type.IsGrey() ? CLut8(1, &greyLightness) : CLut8(3, 1, kColorGridSize, &colorLightness);
     CLightnessRows rows(*source, table);
     std::vector<uint8_t> border(source->Width());
-    const ECoreError code = ForEachRow(parent, source->Height(), [&](int y) {
-                                rows.MoveDownTo(y + 1);
-                                rows.FindBorder(insideSide, threshold, border.data());
-                                WriteAsGrey(border, type, CRowLock(target, y).Data());
-                            }).Code();
-    if (code == ECoreError::Cancelled) {
+    const CErrorRef result = ForEachRow(parent, source->Height(), [&](int y) {
+        rows.MoveDownTo(y + 1);
+        rows.FindBorder(insideSide, threshold, border.data());
+        WriteAsGrey(border, type, CRowLock(target, y).Data());
+    });
+    const ECoreError code = result.Code();
+    if (code == ECoreError::Cancelled)
         target.Clear();
-    }
     return code;
 }

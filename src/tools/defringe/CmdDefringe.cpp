@@ -64,24 +64,20 @@ int CCmdDefringe::Execute(CCommandRunContext& context) {
     const auto* viewMarks = parameters.GetPointer<CBandedImage>(IterForeBackMask);
     if (!FitsMaskOptions(output.Width(), output.Height(), parameters.GetInt(Contract), parameters.GetInt(Feathering),
                          parameters.GetInt(BoundarySmoothing)) ||
-        (viewMarks && !viewMarks->IsValid())) {
+        (viewMarks && !viewMarks->IsValid()))
         return ToCode(ECommandResult::ImageTooSmall);
-    }
     const auto* annotation = parameters.GetPointer<CBandedImage>(IterAnnotation);
-    if (!annotation) {
+    if (!annotation)
         return ToCode(ECommandResult::Ok);
-    }
-    if (!annotation->HasSameSize(output)) {
+    if (!annotation->HasSameSize(output))
         return ToCode(ECoreError::BadArgument);
-    }
 
     return RunGuarded(L"From Execute: Defringe", [&] {
         CBandedImage marks;
-        if (viewMarks) {
+        if (viewMarks)
             marks.CopyFrom(*viewMarks);
-        } else {
+        else
             marks = MakeMarkImage(output.Width(), output.Height());
-        }
         BakeMarksInside(marks, parameters.GetPointer<MarkPointList>(VectorPointBack),
                         parameters.GetPointer<MarkPointList>(VectorPointFore));
         return RunDefringe(context.m_progress, *context.m_original, *context.m_input, MakeTrimap(output, *annotation),

@@ -36,12 +36,6 @@ constexpr uint8_t kSeed = 255;
 constexpr uint8_t kSeedThreshold = 254;
 constexpr int kWorkMargin = 2;
 
-void ThrowIfFailed(int code) {
-    if (code != 0) {
-        throw CErrorResult(static_cast<ECoreError>(code));
-    }
-}
-
 // A mask of one side's pixels that touch anything else, and of its marks.
 CBandedImage FindSeeds(CProgressRange& parent, const DefringeInputs& inputs, EMarkValue side) {
     CProgressRange progress(&parent);
@@ -120,9 +114,8 @@ int CDefringeOperation::Run(const CBandedImage& input, CBandedImage& output) {
     CProgressRange progress(m_progress);
     progress.SetStepCount(2);
     ECoreError code = Prepare(&progress, input).Code();
-    if (code == ECoreError::None) {
+    if (code == ECoreError::None)
         code = Compose(&progress, input, output).Code();
-    }
     return ToCode(code);
 }
 
@@ -132,16 +125,14 @@ CErrorRef CDefringeOperation::Prepare(CProgressRange* parent, const CBandedImage
     m_backColors.Clear();
     m_foreColors.Clear();
     if (!Matches(m_inputs.trimap, EPixelType::Grey8, input) || !Matches(m_inputs.marks, EPixelType::Grey8, input) ||
-        !Matches(m_inputs.original, EPixelType::Bgra8, input)) {
+        !Matches(m_inputs.original, EPixelType::Bgra8, input))
         return ECoreError::BadArgument;
-    }
     return CatchErrors([&]() -> CErrorRef {
         CBandedImage backSeeds = FindSeeds(progress, m_inputs, EMarkValue::Background);
         CBandedImage foreSeeds = FindSeeds(progress, m_inputs, EMarkValue::Foreground);
         m_workRect = WorkRectAround(backSeeds, foreSeeds);
-        if (IsRectEmpty(&m_workRect)) {
+        if (IsRectEmpty(&m_workRect))
             return ECoreError::BadArgument;
-        }
         CBandedImage distances;
         EstimateColors(progress, std::move(backSeeds), distances, m_backColors);
         EstimateColors(progress, std::move(foreSeeds), distances, m_foreColors);
@@ -160,9 +151,8 @@ void CDefringeOperation::EstimateColors(CProgressRange& progress, CBandedImage s
 
 CErrorRef CDefringeOperation::Compose(CProgressRange* parent, const CBandedImage& input, CBandedImage& output) const {
     if (!m_foreColors.IsValid() || !Matches(&input, EPixelType::Bgra8, *m_inputs.trimap) ||
-        !Matches(&output, EPixelType::Bgra8, input)) {
+        !Matches(&output, EPixelType::Bgra8, input))
         return ECoreError::BadArgument;
-    }
     return CatchErrors(
         [&] { return ForEachRow(parent, input.Height(), [&](int y) { ComposeRow(y, input, output); }); });
 }

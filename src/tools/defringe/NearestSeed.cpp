@@ -54,16 +54,14 @@ public:
         const int width = m_width;
         for (int x = 0; x < width; ++x) {
             const CSeedPlace place = places[x];
-            if (x > 0 && place == places[x - 1]) {
+            if (x > 0 && place == places[x - 1])
                 colors[x] = colors[x - 1];
-            } else if (place.X() >= 0 && place.Y() >= 0 &&
-                       *CRowLock(m_seeds, place.Y(), place.X(), 1).Data() >= m_threshold) {
+            else if (place.X() >= 0 && place.Y() >= 0 &&
+                     *CRowLock(m_seeds, place.Y(), place.X(), 1).Data() >= m_threshold)
                 colors[x] = CRowLock(colorSource, place.Y(), place.X(), 1).Data<BgraPixel>()->Color();
-            }
         }
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < width; ++x)
             places[x] = std::bit_cast<CSeedPlace>(places[x].SquaredDistanceTo(x, y));
-        }
     }
 
 private:
@@ -126,9 +124,8 @@ CErrorRef Transform(CBandedImage& distances, CBandedImage& colors, const CBanded
     const int width = seeds.Width();
     const int height = seeds.Height();
     if (seeds.ViewType() != EPixelType::Grey8 || colorSource.ViewType() != EPixelType::Bgra8 ||
-        !colorSource.HasSameSize(seeds) || std::max(width, height) > kLargestSide) {
+        !colorSource.HasSameSize(seeds) || std::max(width, height) > kLargestSide)
         return ECoreError::BadArgument;
-    }
     distances.MakeBgra8(width, height);
     colors.MakeBgr8(width, height);
 

@@ -27,9 +27,8 @@ double ForegroundShare(BgrPixel observed, BgrPixel fore, BgrPixel back) {
 uint8_t CleanChannel(int observed, int fore, int back, double share) {
     constexpr double kSmallestDivisor = 0.01;
     int own = std::max(observed - static_cast<int>(back * (1 - share)), 0);
-    if (share > kSmallestDivisor) {
+    if (share > kSmallestDivisor)
         own = static_cast<int>(std::min(own / share, 255.0));
-    }
     return static_cast<uint8_t>(fore * (1 - share) + own * share);
 }
 
@@ -40,9 +39,8 @@ double RoughAlpha(BgrPixel observed, BgrPixel fore, BgrPixel back) {
     const double backSquared = toBack * toBack;
     const double foreSquared = toFore * toFore;
     const double total = backSquared + foreSquared;
-    if (total == 0) {
+    if (total == 0)
         return 0;
-    }
     const double span = Distance(fore, back) + 1;
     const double fromBack = toBack / span;
     const double fromFore = 1 - toFore / span;

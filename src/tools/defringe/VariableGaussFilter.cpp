@@ -74,9 +74,8 @@ inline void CVariableGaussFilter::History::TurnRound(const Coefficients& weights
 
 int CVariableGaussFilter::BlurRows(CBandedImage* image, const CBandedImage* indexImage, CProgressRange* parent) {
     if (!image || !image->IsValid() || !indexImage || !indexImage->HasSameSize(*image) ||
-        indexImage->ViewType().BytesFor(1) != sizeof(int32_t)) {
+        indexImage->ViewType().BytesFor(1) != sizeof(int32_t))
         return ToCode(ECoreError::BadArgument);
-    }
     PrepareTables(image->Width(), image->ViewType().BitsPerPixel() / 8);
     const CErrorRef result = ForEachRow(parent, (image->Height() + 1) / 2, [&](int pair) {
         const int upperRow = 2 * pair;
@@ -93,9 +92,8 @@ void CVariableGaussFilter::PrepareTables(int width, int channels) {
     static_assert(alignof(Column) == 8);
     m_channels = channels;
     m_columns.resize(width);
-    for (int index = 0; index < kTableSize; ++index) {
+    for (int index = 0; index < kTableSize; ++index)
         SetCoefficients(SigmaOfIndex(PairOf(index, index))[0], index);
-    }
 }
 
 void CVariableGaussFilter::FreeTables() {
@@ -114,19 +112,16 @@ void CVariableGaussFilter::FilterRow(const uint8_t* source, uint8_t* destination
 void CVariableGaussFilter::FilterRows(Row upper, Row lower, int count) {
     if (count == 2) {
         for (const Row& row : {upper, lower}) {
-            for (int left = 0, right = m_channels; left < m_channels; ++left, ++right) {
+            for (int left = 0, right = m_channels; left < m_channels; ++left, ++right)
                 row.destination[left] = row.destination[right] = (row.source[left] + row.source[right]) / 2;
-            }
         }
     } else if (count > 2) {
         FindCoefficients(upper, lower, count);
         int channel = 0;
-        for (; channel + 3 <= m_channels; channel += 3) {
+        for (; channel + 3 <= m_channels; channel += 3)
             FilterChannels<3>(upper, lower, channel, count);
-        }
-        for (; channel < m_channels; ++channel) {
+        for (; channel < m_channels; ++channel)
             FilterChannels<1>(upper, lower, channel, count);
-        }
     }
 }
 
@@ -137,9 +132,8 @@ void CVariableGaussFilter::FindCoefficients(Row upper, Row lower, int count) {
         Coefficients& weights = columns[x].weights;
         weights = Coefficients::OfScale(ScaleOfWideSigma(SigmaOfIndex(PairOf(indices[0], indices[1]))));
         for (const int half : {0, 1}) {
-            if (static_cast<uint32_t>(indices[half]) < kTableSize) {
+            if (static_cast<uint32_t>(indices[half]) < kTableSize)
                 weights.CopyHalf(half, m_table[indices[half]]);
-            }
         }
     }
 }
@@ -161,13 +155,11 @@ void CVariableGaussFilter::FilterChannels(Row upper, Row lower, int firstChannel
         histories[channel] = {first, first, first};
     }
     for (int x = 0; x < count; ++x) {
-        for (int channel = 0; channel < Channels; ++channel) {
+        for (int channel = 0; channel < Channels; ++channel)
             columns[x].forward[channel] = histories[channel].Advance(columns[x].weights, inputAt(x, channel));
-        }
     }
-    for (int channel = 0; channel < Channels; ++channel) {
+    for (int channel = 0; channel < Channels; ++channel)
         histories[channel].TurnRound(columns[count - 1].weights, inputAt(count - 1, channel));
-    }
     for (int x = count - 1; x >= 0; --x) {
         for (int channel = 0; channel < Channels; ++channel) {
             StoreRounded(histories[channel].Advance(columns[x].weights, columns[x].forward[channel]),

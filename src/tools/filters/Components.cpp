@@ -8,6 +8,7 @@
 #include "commands/Marks.h"
 #include "core/ProgressRange.h"
 #include "core/image/RowLock.h"
+#include "tools/Pixels.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ struct RegionFilter {
             const CRowLock destinationRow(destination, y);
             const CRowLock fillRow(fillSource, y);
             uint8_t* pixels = destinationRow.Data();
-            const uint8_t* fill = fillRow.Data();
+            const auto* fill = fillRow.Data<const BgraPixel>();
             if (pixels != sourceRow.Data())
                 std::memcpy(pixels, sourceRow.Data(), source.Width());
             int start = 0;
@@ -256,7 +257,7 @@ CErrorRef RemoveSmallRegions(CProgressRange* parent, const CBandedImage& source,
                              int sizeLimit) {
     const RegionFilter filter{source, destination, marks, EMarkValue::Foreground, sizeLimit, nullptr};
     return filter.Apply(parent, CRegions(compare, threshold),
-                        [threshold](uint8_t value, int /*x*/, const uint8_t* /*fill*/) -> uint8_t {
+                        [threshold](uint8_t value, int /*x*/, const BgraPixel* /*fill*/) -> uint8_t {
                             return value < threshold ? value : 0;
                         });
 }
@@ -266,9 +267,9 @@ CErrorRef FillSmallHoles(CProgressRange* parent, const CBandedImage& source, CBa
                          const CBandedImage* fillSource) {
     const RegionFilter filter{source, destination, marks, EMarkValue::Background, sizeLimit, fillSource};
     return filter.Apply(parent, CRegions(compare, threshold),
-                        [threshold](uint8_t value, int x, const uint8_t* fill) -> uint8_t {
+                        [threshold](uint8_t value, int x, const BgraPixel* fill) -> uint8_t {
                             if (value >= threshold)
                                 return value;
-                            return fill ? fill[4 * x + 3] : 255;
+                            return fill ? fill[x].alpha : 255;
                         });
 }

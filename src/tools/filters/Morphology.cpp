@@ -4,8 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "core/ProgressRange.h"
 #include "core/image/RowLock.h"
+#include "tools/Pixels.h"
+#include "tools/RowLoop.h"
 
 namespace {
 
@@ -61,16 +62,12 @@ template <class Change>
 void ChangeRows(CBandedImage& mask, int radius, ESought sought, CProgressRange* parent, const Change& change) {
     if (mask.ViewType().BitsPerPixel() != 8)
         throw CErrorResult(ECoreError::BadArgument);
-    CProgressRange progress(parent);
-    progress.SetStepLength(mask.Height() + radius);
     CNeighbourhood neighbourhood(mask.Width(), radius, sought);
-    for (int y = 0; y < mask.Height() + radius; ++y) {
-        if (progress.Report(y))
-            throw CErrorResult(ECoreError::Cancelled);
+    ForEachRow(parent, mask.Height() + radius, [&](int y) {
         neighbourhood.TakeRow(CRowLock(mask, y).Data());
         if (y >= radius)
             change(y - radius, CRowLock(mask, y - radius).Data(), neighbourhood.Near());
-    }
+    });
 }
 
 } // namespace
@@ -84,15 +81,15 @@ void ContractMask(CBandedImage& mask, int times, CProgressRange* parent) {
     });
 }
 
-void ExpandMask(CBandedImage& mask, const CBandedImage* colourSource) {
-    if (colourSource && (colourSource->ViewType().BitsPerPixel() != 32 || !colourSource->HasSameSize(mask)))
+void ExpandMask(CBandedImage& mask, const CBandedImage* colorSource) {
+    if (colorSource && (colorSource->ViewType().BitsPerPixel() != 32 || !colorSource->HasSameSize(mask)))
         throw CErrorResult(ECoreError::BadArgument);
     const int width = mask.Width();
-    ChangeRows(mask, 1, ESought::Set, nullptr, [width, colourSource](int y, uint8_t* row, const int* nearSet) {
-        const CRowLock colours(colourSource, y);
+    ChangeRows(mask, 1, ESought::Set, nullptr, [width, colorSource](int y, uint8_t* row, const int* nearSet) {
+        const CRowLock colors(colorSource, y);
         for (int x = 0; x < width; ++x) {
             if (row[x] == 0 && nearSet[x] > 0)
-                row[x] = colourSource ? colours.Data()[4 * x + 3] : 255;
+                row[x] = colorSource ? colors.Data<BgraPixel>()[x].alpha : 255;
         }
     });
 }

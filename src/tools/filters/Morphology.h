@@ -9,5 +9,5 @@ class CProgressRange;
 // With a `parent` it takes one step of it and can be cancelled.
 void ContractMask(CBandedImage& mask, int times = 1, CProgressRange* parent = nullptr);
 
-// Gives every 0 that touches another value the alpha of the Bgra8 `colourSource`, or 255 when that is null.
-void ExpandMask(CBandedImage& mask, const CBandedImage* colourSource);
+// Gives every 0 that touches another value the alpha of the Bgra8 `colorSource`, or 255 when that is null.
+void ExpandMask(CBandedImage& mask, const CBandedImage* colorSource);

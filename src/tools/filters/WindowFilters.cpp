@@ -229,8 +229,8 @@ struct PixelForm {
 
 constexpr PixelForm kGrey{EPixelType::Grey8, CopyPixels<1>, CopyPixels<1>};
 constexpr PixelForm kGreyAlpha{EPixelType::GreyAlpha8, PremultiplyPixels<2>, UnpremultiplyPixels<2>};
-constexpr PixelForm kColour{EPixelType::Bgr8, CopyPixels<3>, CopyPixels<3>};
-constexpr PixelForm kColourAlpha{EPixelType::Bgra8, PremultiplyPixels<4>, UnpremultiplyPixels<4>};
+constexpr PixelForm kColor{EPixelType::Bgr8, CopyPixels<3>, CopyPixels<3>};
+constexpr PixelForm kColorAlpha{EPixelType::Bgra8, PremultiplyPixels<4>, UnpremultiplyPixels<4>};
 
 template <class Statistic>
 int FilterImage(const PixelForm& form, const CBandedImage& source, CBandedImage& destination, int window,
@@ -248,7 +248,7 @@ template <class Statistic>
 CErrorRef FilterByType(const CBandedImage& source, CBandedImage& destination, int window, CProgressRange& progress) {
     if (!LayoutOf(source, window).FitsWindow())
         return {};
-    for (const PixelForm& form : {kGrey, kGreyAlpha, kColour, kColourAlpha}) {
+    for (const PixelForm& form : {kGrey, kGreyAlpha, kColor, kColorAlpha}) {
         if (source.ViewType() == form.type)
             return static_cast<ECoreError>(FilterImage<Statistic>(form, source, destination, window, &progress));
     }
@@ -282,12 +282,12 @@ CErrorRef LocalDeviationFilter(CProgressRange* parent, const CBandedImage& sourc
 
 BytePlane LargestLocalDeviation(CProgressRange* parent, const CBandedImage& source, int window) {
     CProgressRange progress(parent);
-    if (source.ViewType() != kColour.type)
+    if (source.ViewType() != kColor.type)
         throw CErrorResult(ECoreError::BadArgument);
     const Layout layout = LayoutOf(source, OddWindow(window, kLargestDeviationWindow));
     BytePlane largest(layout.height, layout.width);
     const auto read = [&](int y, uint8_t* samples) {
-        kColour.toSamples(samples, CRowLock(source, y).Data(), layout.width);
+        kColor.toSamples(samples, CRowLock(source, y).Data(), layout.width);
     };
     const auto write = [&](int y, const uint8_t* samples) {
         for (uint8_t& sample : largest.Row(y)) {
@@ -295,12 +295,11 @@ BytePlane LargestLocalDeviation(CProgressRange* parent, const CBandedImage& sour
             samples += 3;
         }
     };
-    if (!layout.FitsWindow()) {
+    if (!layout.FitsWindow())
         for (int y = 0; y < layout.height; ++y)
             write(y, CRowLock(source, y).Data());
-    } else if (const int status = FilterRows<CDeviation>(layout, read, write, &progress); status != 0) {
-        throw CErrorResult(static_cast<ECoreError>(status));
-    }
+    else
+        ThrowIfFailed(FilterRows<CDeviation>(layout, read, write, &progress));
     return largest;
 }
 
@@ -309,7 +308,7 @@ int BoxMeanGrey(const CBandedImage& source, CBandedImage& destination, int windo
 }
 
 int BoxMeanRgb(const CBandedImage& source, CBandedImage& destination, int window, CProgressRange* parent) {
-    return FilterImage<CMean>(kColour, source, destination, window, parent);
+    return FilterImage<CMean>(kColor, source, destination, window, parent);
 }
 
 int LocalDeviationGrey(const CBandedImage& source, CBandedImage& destination, int window, CProgressRange* parent) {
@@ -317,7 +316,7 @@ int LocalDeviationGrey(const CBandedImage& source, CBandedImage& destination, in
 }
 
 int LocalDeviationRgb(const CBandedImage& source, CBandedImage& destination, int window, CProgressRange* parent) {
-    return FilterImage<CDeviation>(kColour, source, destination, window, parent);
+    return FilterImage<CDeviation>(kColor, source, destination, window, parent);
 }
 
 BytePlane BoxMeanPlane(int windowWidth, int windowHeight, const BytePlane& source, int& status,

@@ -12,9 +12,8 @@ constexpr double kSmallestDeterminant = 0.001;
 // The index of the value that is strictly larger than both others.
 std::optional<int> SoleLargest(const DoubleVector& values) {
     for (int i = 0; i < 3; ++i) {
-        if (values[i] > values[(i + 1) % 3] && values[i] > values[(i + 2) % 3]) {
+        if (values[i] > values[(i + 1) % 3] && values[i] > values[(i + 2) % 3])
             return i;
-        }
     }
     return std::nullopt;
 }
@@ -38,20 +37,17 @@ Cloud MeasureCloud(std::span<const ColorSample> samples, Predicate belongs) {
 
     Cloud cloud{.mean = {sum[0] / count, sum[1] / count, sum[2] / count}};
     for (const ColorSample& sample : samples) {
-        if (!belongs(sample)) {
+        if (!belongs(sample))
             continue;
-        }
         const DoubleVector offset{sample.red - cloud.mean[0], sample.green - cloud.mean[1],
                                   sample.blue - cloud.mean[2]};
         for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j) {
+            for (int j = 0; j < 3; ++j)
                 cloud.scatter[i][j] += offset[i] * offset[j];
-            }
         }
     }
-    for (DoubleVector& row : cloud.scatter) {
+    for (DoubleVector& row : cloud.scatter)
         row = {row[0] / count, row[1] / count, row[2] / count};
-    }
     return cloud;
 }
 
@@ -64,16 +60,14 @@ DoubleVector PrincipalAxis(const DoubleMatrix& scatter) {
 
 // within^-1 x difference, in two channels only where the scatter is flat in the third.
 DoubleVector FisherDirection(const DoubleMatrix& within, const DoubleVector& difference) {
-    if (std::ranges::all_of(difference, [](double component) { return std::abs(component) < 1; })) {
+    if (std::ranges::all_of(difference, [](double component) { return std::abs(component) < 1; }))
         return {1, 1, 1};
-    }
 
     constexpr int kFirstChannel[] = {0, 0, 1};
     constexpr int kSecondChannel[] = {1, 2, 2};
     DoubleVector blocks{};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         blocks[i] = BlockDeterminant(within, kFirstChannel[i], kSecondChannel[i]);
-    }
     const double whole = Determinant(within);
 
     const std::optional<int> best = SoleLargest(blocks);
@@ -116,15 +110,13 @@ AxisStats ChooseAxis(std::span<const ColorSample> samples) {
     DoubleMatrix within{};
     for (int i = 0; i < 3; ++i) {
         difference[i] = fore.mean[i] - back.mean[i];
-        for (int j = 0; j < 3; ++j) {
+        for (int j = 0; j < 3; ++j)
             within[i][j] = fore.scatter[i][j] + back.scatter[i][j];
-        }
     }
 
     const AxisStats fisher(Normalised(FisherDirection(within, difference)), samples);
-    if (SeparatesWell(fisher)) {
+    if (SeparatesWell(fisher))
         return fisher;
-    }
     const Cloud all = MeasureCloud(samples, [](const ColorSample&) { return true; });
     const AxisStats principal(PrincipalAxis(all.scatter), samples);
     return IsFisherAxisDoubtful(fisher, principal, Determinant(within)) ? principal : fisher;

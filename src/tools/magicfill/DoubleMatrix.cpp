@@ -18,9 +18,8 @@ double Cofactor(const DoubleMatrix& m, int row, int column) {
 }
 
 DoubleMatrix MinusDiagonal(DoubleMatrix m, double value) {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         m[i][i] -= value;
-    }
     return m;
 }
 
@@ -38,9 +37,8 @@ DoubleVector Solve(const DoubleMatrix& m, const DoubleVector& v) {
     const double determinant = Determinant(m);
     DoubleVector solution{};
     for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
+        for (int column = 0; column < 3; ++column)
             solution[row] += Cofactor(m, column, row) / determinant * v[column];
-        }
     }
     return solution;
 }
@@ -64,14 +62,12 @@ DoubleVector SymmetricEigenvalues3(const DoubleMatrix& s) {
     const double mean = (s[0][0] + s[1][1] + s[2][2]) / 3;
     const DoubleMatrix centred = MinusDiagonal(s, mean);
     double squares = 0;
-    for (const DoubleVector& row : centred) {
+    for (const DoubleVector& row : centred)
         squares += row[0] * row[0] + row[1] * row[1] + row[2] * row[2];
-    }
     const double radius = std::sqrt(squares / 6);
     const double twiceCube = 2 * radius * radius * radius;
-    if (twiceCube == 0) {
+    if (twiceCube == 0)
         return {mean, mean, mean};
-    }
 
     // With a double root, rounding can push the cosine just beyond 1.
     const double angle = std::acos(std::clamp(Determinant(centred) / twiceCube, -1.0, 1.0)) / 3;
@@ -86,14 +82,12 @@ bool EigenvectorOfEigenvalue3(const DoubleMatrix& s, double lambda, DoubleVector
     const DoubleMatrix a = MinusDiagonal(s, lambda);
     int row = 0;
     for (int i = 1; i < 3; ++i) {
-        if (std::abs(Cofactor(a, i, i)) > std::abs(Cofactor(a, row, row))) {
+        if (std::abs(Cofactor(a, i, i)) > std::abs(Cofactor(a, row, row)))
             row = i;
-        }
     }
     const double pivot = Cofactor(a, row, row);
-    if (!(std::abs(pivot) > kSmallestUsableCofactor)) {
+    if (!(std::abs(pivot) > kSmallestUsableCofactor))
         return false;
-    }
     eigenvector = Normalised({Cofactor(a, row, 0) / pivot, Cofactor(a, row, 1) / pivot, Cofactor(a, row, 2) / pivot});
     return true;
 }

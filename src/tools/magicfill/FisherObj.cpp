@@ -77,9 +77,8 @@ public:
     EVerdict Judge(BgraPixel pixel) {
         const uint32_t color = pixel.red << 16 | pixel.green << 8 | pixel.blue;
         Entry& entry = m_entries[color * kGoldenRatioHash >> (32 - kIndexBits)];
-        if (entry.color != color) {
+        if (entry.color != color)
             entry = {color, m_peeling.Judge(pixel.blue, pixel.green, pixel.red)};
-        }
         return entry.verdict;
     }
 
@@ -100,9 +99,8 @@ CErrorRef PeelAllRounds(CProgressRange& parent, CPeeling& peeling) {
     CProgressRange progress(&parent);
     progress.SetStepLength(CPeeling::kMaxRounds);
     for (int round = 1; peeling.PeelRound(); ++round) {
-        if (progress.Report(round)) {
+        if (progress.Report(round))
             return ECoreError::Cancelled;
-        }
     }
     return {};
 }
@@ -112,9 +110,8 @@ void LimitAlpha(CProgressRange& progress, const CBandedImage& input, CBandedImag
         const CRowLock inputRow(input, y);
         const CRowLock outputRow(output, y);
         const auto* limit = inputRow.Data<const BgraPixel>();
-        for (BgraPixel& pixel : std::span(outputRow.Data<BgraPixel>(), input.Width())) {
+        for (BgraPixel& pixel : std::span(outputRow.Data<BgraPixel>(), input.Width()))
             pixel.alpha = std::min(pixel.alpha, limit++->alpha);
-        }
     });
 }
 
@@ -122,9 +119,8 @@ void LimitAlpha(CProgressRange& progress, const CBandedImage& input, CBandedImag
 
 int CFisherObj::Run(CProgressRange* parent, const CBandedImage& input, const CBandedImage& marks,
                     CBandedImage& output) {
-    if (m_done) {
+    if (m_done)
         return 0;
-    }
     CProgressRange progress(parent);
     progress.SetStepCount(3);
     CBandedImage work;
@@ -142,9 +138,8 @@ int CFisherObj::Run(CProgressRange* parent, const CBandedImage& input, const CBa
 
 void CFisherObj::RunDiscriminant(CProgressRange* parent, const CBandedImage& input, const CBandedImage& marks,
                                  CBandedImage& output, CBandedImage& work) {
-    if (input.ViewType() == EPixelType::Bgra8) {
+    if (input.ViewType() == EPixelType::Bgra8)
         ComputeDiscriminant(parent, input, marks, output, work);
-    }
 }
 
 CErrorRef CFisherObj::ComputeDiscriminant(CProgressRange* parent, const CBandedImage& input, const CBandedImage& marks,

@@ -10,9 +10,8 @@ namespace {
 EVerdict ByExclusiveBin(const AxisStats& stats, int bin) {
     const bool inFore = stats.fore.percent[bin] > 0;
     const bool inBack = stats.back.percent[bin] > 0;
-    if (inFore == inBack) {
+    if (inFore == inBack)
         return EVerdict::Undecided;
-    }
     return inFore ? EVerdict::Foreground : EVerdict::Background;
 }
 
@@ -21,23 +20,19 @@ EVerdict BySideOfOverlap(const AxisStats& stats, int bin) {
     const ProjectionStats& fore = stats.fore;
     const ProjectionStats& back = stats.back;
     const bool backIsLower = back.lo < fore.lo;
-    if (backIsLower ? bin > back.hi : bin < back.lo) {
+    if (backIsLower ? bin > back.hi : bin < back.lo)
         return EVerdict::Foreground;
-    }
     return (backIsLower ? bin < fore.lo : bin > fore.hi) ? EVerdict::Background : EVerdict::Undecided;
 }
 
 EVerdict JudgeBin(const AxisStats& stats, int bin, bool complicatedColor) {
     const auto isOutside = [bin](const ProjectionStats& range) { return bin < range.lo || bin > range.hi; };
-    if (stats.RangesAreIdentical()) {
+    if (stats.RangesAreIdentical())
         return complicatedColor ? ByExclusiveBin(stats, bin) : EVerdict::Undecided;
-    }
-    if (stats.back.LiesWithin(stats.fore)) {
+    if (stats.back.LiesWithin(stats.fore))
         return isOutside(stats.back) ? EVerdict::Foreground : EVerdict::Undecided;
-    }
-    if (stats.fore.LiesWithin(stats.back)) {
+    if (stats.fore.LiesWithin(stats.back))
         return isOutside(stats.fore) ? EVerdict::Background : EVerdict::Undecided;
-    }
     return complicatedColor ? BySideOfOverlap(stats, bin) : EVerdict::Undecided;
 }
 
@@ -53,26 +48,22 @@ bool CPeeling::HasBothClasses() const {
 
 bool CPeeling::PeelRound() {
     m_stats = ChooseAxis(m_samples);
-    if (IsStuck()) {
+    if (IsStuck())
         return false;
-    }
 
     Rule rule{CProjection(m_stats.axis), {}};
-    for (int bin = 0; bin < kBinCount; ++bin) {
+    for (int bin = 0; bin < kBinCount; ++bin)
         rule.verdicts[bin] = JudgeBin(m_stats, bin, m_complicatedColor);
-    }
-    if (rule.verdicts != BinTable<EVerdict>{}) {
+    if (rule.verdicts != BinTable<EVerdict>{})
         m_rules.push_back(rule);
-    }
     return RemoveSettledSamples(rule) && ++m_round < kMaxRounds && HasBothClasses();
 }
 
 EVerdict CPeeling::Judge(uint8_t blue, uint8_t green, uint8_t red) const {
     for (const Rule& rule : m_rules) {
         const EVerdict verdict = rule.verdicts[rule.projection.Bin(blue, green, red)];
-        if (verdict != EVerdict::Undecided) {
+        if (verdict != EVerdict::Undecided)
             return verdict;
-        }
     }
     return EVerdict::Undecided;
 }
@@ -80,9 +71,8 @@ EVerdict CPeeling::Judge(uint8_t blue, uint8_t green, uint8_t red) const {
 // Identical ranges are not peeled when their medians already tell the classes apart, nor when all
 // marks fall into one bin from the start.
 bool CPeeling::IsStuck() const {
-    if (!m_stats.RangesAreIdentical()) {
+    if (!m_stats.RangesAreIdentical())
         return false;
-    }
     const int width = m_stats.fore.hi - m_stats.fore.lo;
     return width > 0 ? 2 * m_stats.MedianGap() >= width : m_round == 0;
 }

@@ -19,9 +19,8 @@ int LastBinBelow(const BinTable<float>& cumulative, float percent) {
 
 ProjectionStats::ProjectionStats(const BinTable<int>& counts) {
     const int total = std::accumulate(counts.begin(), counts.end(), 0);
-    if (total == 0) {
+    if (total == 0)
         return;
-    }
 
     double sum = 0;
     double squares = 0;
@@ -44,9 +43,8 @@ AxisStats::AxisStats(const DoubleVector& direction, std::span<const ColorSample>
     const CProjection projection(direction);
     BinTable<int> foreCounts{};
     BinTable<int> backCounts{};
-    for (const ColorSample& sample : samples) {
+    for (const ColorSample& sample : samples)
         ++(sample.isForeground ? foreCounts : backCounts)[projection.Bin(sample)];
-    }
     fore = ProjectionStats(foreCounts);
     back = ProjectionStats(backCounts);
 }

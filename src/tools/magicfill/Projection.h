@@ -76,6 +76,8 @@ struct AxisStats {
     bool RangesOverlap() const { return fore.lo <= back.hi && back.lo <= fore.hi; }
     bool RangesAreIdentical() const { return fore.lo == back.lo && fore.hi == back.hi; }
     bool ForegroundIsLower() const { return fore.med < back.med; }
+    const ProjectionStats& LowerClass() const { return ForegroundIsLower() ? fore : back; }
+    const ProjectionStats& HigherClass() const { return ForegroundIsLower() ? back : fore; }
 
     DoubleVector axis = kDefaultAxis;
     ProjectionStats fore;

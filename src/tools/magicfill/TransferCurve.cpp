@@ -57,9 +57,8 @@ BinTable<float> Tabulate(const CurveThresholds& thresholds, float below, float a
     BinTable<float> table{};
     for (int bin = 0; bin < kBinCount; ++bin) {
         float likelihood = below;
-        if (bin >= static_cast<int>(thresholds.lowerBin)) {
+        if (bin >= static_cast<int>(thresholds.lowerBin))
             likelihood = bin > static_cast<int>(thresholds.upperBin) ? above : inside(bin);
-        }
         table[bin] = std::clamp(likelihood, kLeastLikelihood, kMostLikelihood);
     }
     return table;
@@ -67,16 +66,15 @@ BinTable<float> Tabulate(const CurveThresholds& thresholds, float below, float a
 
 // Sets the thresholds of overlapping classes with different medians, and returns their likelihoods.
 BinTable<float> SpanOverlap(const AxisStats& stats, CurveThresholds& thresholds) {
-    const ProjectionStats& low = thresholds.foregroundIsLower ? stats.fore : stats.back;
-    const ProjectionStats& high = thresholds.foregroundIsLower ? stats.back : stats.fore;
+    const ProjectionStats& low = stats.LowerClass();
+    const ProjectionStats& high = stats.HigherClass();
     thresholds.lowerBin = std::min<double>(low.med + low.deviation, high.lo);
     thresholds.upperBin = std::max<double>(low.hi, high.med - high.deviation);
 
     const BinTable<float>& fore = stats.fore.cumulative;
     const BinTable<float>& back = stats.back.cumulative;
-    if (thresholds.foregroundIsLower) {
+    if (thresholds.foregroundIsLower)
         return Tabulate(thresholds, 1, 0, [&](int bin) { return Share(100 - fore[bin], back[bin] + 100 - fore[bin]); });
-    }
     return Tabulate(thresholds, 0, 1, [&](int bin) { return Share(fore[bin], fore[bin] + 100 - back[bin]); });
 }
 
@@ -125,9 +123,8 @@ int CrossingBin(const CurveThresholds& thresholds, const Curve& curve) {
     int crossing = static_cast<int>(std::trunc((thresholds.upperBin + thresholds.lowerBin) * 0.5 + 0.5));
     for (int bin = FirstInnerBin(thresholds); bin < thresholds.upperBin; ++bin) {
         const float value = curve.At(Depth(thresholds, bin));
-        if (thresholds.foregroundIsLower ? value >= kEvenOdds : value <= kEvenOdds) {
+        if (thresholds.foregroundIsLower ? value >= kEvenOdds : value <= kEvenOdds)
             crossing = bin;
-        }
     }
     return crossing;
 }
@@ -140,22 +137,19 @@ CurveThresholds FindThresholds(const AxisStats& stats) {
     if (stats.RangesOverlap()) {
         const BinTable<float> likelihoods =
             stats.MedianGap() > 0 ? SpanOverlap(stats, thresholds) : SpanBothRanges(stats, thresholds);
-        if (Width(thresholds) > 0 && Width(thresholds) < 3) {
+        if (Width(thresholds) > 0 && Width(thresholds) < 3)
             Widen(thresholds, 1);
-        }
-        if (std::abs(Width(thresholds)) < 1) {
+        if (std::abs(Width(thresholds)) < 1)
             Widen(thresholds, 2);
-        }
         curve = FitCurve(thresholds, likelihoods);
     } else {
-        const ProjectionStats& low = thresholds.foregroundIsLower ? stats.fore : stats.back;
-        const ProjectionStats& high = thresholds.foregroundIsLower ? stats.back : stats.fore;
+        const ProjectionStats& low = stats.LowerClass();
+        const ProjectionStats& high = stats.HigherClass();
         thresholds.lowerBin = low.med + low.deviation;
         thresholds.upperBin = high.med - high.deviation;
     }
-    if (Width(thresholds) > 0) {
+    if (Width(thresholds) > 0)
         thresholds.crossing = std::clamp(RelativePosition(thresholds, CrossingBin(thresholds, curve)), 0.0, 1.0);
-    }
     return thresholds;
 }
 

@@ -39,8 +39,8 @@ std::array<uint8_t, 256> EdgeOfDeviationTable(int largestDeviation) {
 }
 
 BytePlane BuildEdgeMap(CProgressRange& progress, const CBandedImage& original) {
-    const CBandedImage colours = ChannelOf(original, EChannel::ColorNoAlpha, EViewAccess::AccessRead);
-    BytePlane edges = LargestLocalDeviation(&progress, colours, kEdgeWindow);
+    const CBandedImage colors = ChannelOf(original, EChannel::ColorNoAlpha, EViewAccess::AccessRead);
+    BytePlane edges = LargestLocalDeviation(&progress, colors, kEdgeWindow);
     uint8_t largest = 0;
     for (int y = 0; y < edges.Rows(); ++y) {
         for (const uint8_t deviation : edges.Row(y))
@@ -54,13 +54,19 @@ BytePlane BuildEdgeMap(CProgressRange& progress, const CBandedImage& original) {
     return edges;
 }
 
-CBandedImage SmoothColours(CProgressRange& progress, const CBandedImage& original) {
+CBandedImage SmoothColors(CProgressRange& progress, const CBandedImage& original) {
     CBandedImage smoothed;
     smoothed.CopyFrom(original);
-    CBandedImage colours = ChannelOf(smoothed, EChannel::ColorNoAlpha, EViewAccess::AccessReadWrite);
+    CBandedImage colors = ChannelOf(smoothed, EChannel::ColorNoAlpha, EViewAccess::AccessReadWrite);
     int window = kSmoothingWindow;
-    BoxMeanFilter(&progress, colours, colours, window);
+    BoxMeanFilter(&progress, colors, colors, window);
     return smoothed;
+}
+
+// An island is any region that holds no foreground mark.
+void ClearIslands(CProgressRange& progress, CBandedImage& mask, const CBandedImage& marks) {
+    RemoveSmallRegions(&progress, mask, mask, marks, ClassDifferenceAt(kClearClassCut), kRegionThreshold,
+                       kAnyRegionSize);
 }
 
 // Growing the mask by a pixel first closes the narrow openings of holes.
@@ -82,15 +88,15 @@ CErrorRef GrowAndCleanMask(CProgressRange* parent, const MaskingState& state, CS
     }
 
     const bool buildsEdges = cache.edges.IsEmpty();
-    const bool smoothsColours = state.m_texturedBackground && !cache.smoothedPixels.IsValid();
+    const bool smoothsColors = state.m_texturedBackground && !cache.smoothedPixels.IsValid();
     const bool clearsIslands = !state.m_forePoints.empty() || state.m_markImage != nullptr;
     CProgressRange progress(parent);
-    progress.SetStepCount(1 + buildsEdges + smoothsColours + clearsIslands + state.m_fillHoles);
+    progress.SetStepCount(1 + buildsEdges + smoothsColors + clearsIslands + state.m_fillHoles);
 
     if (buildsEdges)
         cache.edges = BuildEdgeMap(progress, original);
-    if (smoothsColours)
-        cache.smoothedPixels = SmoothColours(progress, original);
+    if (smoothsColors)
+        cache.smoothedPixels = SmoothColors(progress, original);
 
     CBandedImage& mask = cache.mask;
     mask.MakeGrey8(original.Width(), original.Height());
@@ -101,13 +107,11 @@ CErrorRef GrowAndCleanMask(CProgressRange* parent, const MaskingState& state, CS
                               .forePoints = state.m_forePoints,
                               .strength = state.m_strength};
     propagation.SetProgress(&progress);
-    if (const int code = propagation.Run(inputs, mask); code != 0)
-        return static_cast<ECoreError>(code);
+    ThrowIfFailed(propagation.Run(inputs, mask));
 
     const CBandedImage& marks = state.m_markImage ? *state.m_markImage : state.m_runMarks;
     if (clearsIslands)
-        RemoveSmallRegions(&progress, mask, mask, marks, ClassDifferenceAt(kClearClassCut), kRegionThreshold,
-                           kAnyRegionSize);
+        ClearIslands(progress, mask, marks);
     if (state.m_fillHoles)
         FillHoles(progress, mask, marks, original);
     ReplaceAlpha(state.m_output, mask);

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "commands/CommandRunContext.h"
-#include "core/ProgressRange.h"
 #include "core/image/RowLock.h"
+#include "tools/RowLoop.h"
 #include "tools/filters/BytePlane.h"
 
 namespace {
@@ -35,7 +35,7 @@ class CTolerance {
 public:
     explicit CTolerance(double strength)
         : m_floor(static_cast<int>(std::min(strength, 75.0))),
-          m_factor(static_cast<int>(std::lround(strength * 0.009765625 * 16))) {}
+          m_factor(static_cast<int>(std::lround(strength * (5.0 / 32)))) {}
 
     int At(int edge, int seedEdge) const {
         return ((256 - std::abs(edge - seedEdge)) * std::max(edge, m_floor) * m_factor) >> 12;
@@ -45,11 +45,6 @@ private:
     int m_floor;
     int m_factor;
 };
-
-void ReportOrThrow(CProgressRange& progress, int position) {
-    if (progress.Report(position))
-        throw CErrorResult(ECoreError::Cancelled);
-}
 
 } // namespace
 
@@ -115,14 +110,11 @@ bool CSeedPropagation::AllocateCells(int width, int height) {
 }
 
 void CSeedPropagation::FillCells(const GrowthInputs& inputs, CProgressRange& parent) {
-    CProgressRange progress(&parent);
-    progress.SetStepLength(m_height);
-    constexpr Cell kFrame{{}, kBackground};
+    static constexpr Cell kFrame{{}, kBackground};
     std::fill_n(&m_cells[CellIndex(0, -1)], m_stride, kFrame);
     std::fill_n(&m_cells[CellIndex(0, m_height)], m_stride, kFrame);
-    const int width = m_width;
-    for (int y = 0; y < m_height; ++y) {
-        ReportOrThrow(progress, y);
+    ForEachRow(&parent, m_height, [&](int y) {
+        const int width = m_width;
         const CRowLock row(inputs.pixels, y);
         const uint8_t* pixels = row.Data();
         const uint8_t* edges = inputs.edges.Row(y).data();
@@ -133,7 +125,7 @@ void CSeedPropagation::FillCells(const GrowthInputs& inputs, CProgressRange& par
             cells[x].claim = kUnreached;
         }
         cells[width] = kFrame;
-    }
+    });
 }
 
 void CSeedPropagation::GrowForeground(const GrowthInputs& inputs, CProgressRange& parent) {
@@ -182,11 +174,12 @@ void CSeedPropagation::Flood(Pass pass, CProgressRange& parent) {
         m_nextWave.clear();
         for (const Front front : m_wave) {
             const Look seed = m_seedLooks[front.seed];
+            // `beyond` is where the wave will go next, and is fetched ahead of time.
             const auto visit = [&](uint32_t index, uint32_t beyond) {
                 Cell& cell = cells[index];
                 if (!Pass::IsOpen(cell.claim, front.seed))
                     return;
-                const int distance = SeedColourDistance(cell.look.colour, seed.colour);
+                const int distance = SeedColourDistance(cell.look.color, seed.color);
                 if (distance > pass.At(cell.look.edge, seed.edge) || !Pass::Beats(cell.claim, distance))
                     return;
                 cell.claim = Pass::Claim(front.seed, distance);
@@ -197,29 +190,26 @@ void CSeedPropagation::Flood(Pass pass, CProgressRange& parent) {
             visit(front.cell + stride, front.cell + 2 * stride);
             visit(front.cell + 1, front.cell + 2);
             visit(front.cell - 1, front.cell - 2);
-            if (expanded++ % kPixelsPerReport == 0)
-                ReportOrThrow(progress, static_cast<int>(expanded / stride));
+            if (expanded++ % kPixelsPerReport == 0 && progress.Report(static_cast<int>(expanded / stride)))
+                throw CErrorResult(ECoreError::Cancelled);
         }
         m_wave.swap(m_nextWave);
     }
 }
 
 void CSeedPropagation::WriteMask(const CBandedImage& pixels, CBandedImage& mask, CProgressRange& parent) const {
-    CProgressRange progress(&parent);
-    progress.SetStepLength(m_height);
-    const int width = m_width;
-    for (int y = 0; y < m_height; ++y) {
-        ReportOrThrow(progress, y);
+    ForEachRow(&parent, m_height, [&](int y) {
+        const int width = m_width;
         const CRowLock pixelRow(pixels, y);
         const CRowLock maskRow(mask, y);
-        const auto* colours = pixelRow.Data<uint32_t>();
+        const auto* colors = pixelRow.Data<uint32_t>();
         uint8_t* alphas = maskRow.Data();
         const Cell* cells = &m_cells[CellIndex(0, y)];
         for (int x = 0; x < width; ++x) {
             const uint32_t claim = cells[x].claim;
             const uint32_t kept = alphas[x];
-            const uint32_t grown = colours[x] >> 24;
+            const uint32_t grown = colors[x] >> 24; // its alpha
             alphas[x] = static_cast<uint8_t>(claim == kUnreached ? kept : claim == kBackground ? 0 : grown);
         }
-    }
+    });
 }

@@ -45,7 +45,7 @@ public:
 private:
     // How a pixel looks to the comparison.
     struct Look {
-        uint8_t colour[3];
+        uint8_t color[3];
         uint8_t edge;
     };
 

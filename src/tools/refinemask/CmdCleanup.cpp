@@ -33,9 +33,8 @@ int CCmdCleanup::Execute(CCommandRunContext& context) {
                                 .feathering = parameters.GetInt(Feathering),
                                 .contrast = parameters.GetInt(Contrast)};
     CBandedImage& output = *context.m_output;
-    if (!FitsMaskOptions(output.Width(), output.Height(), options.contract, options.feathering, options.smoothing)) {
+    if (!FitsMaskOptions(output.Width(), output.Height(), options.contract, options.feathering, options.smoothing))
         return ToCode(ECommandResult::ImageTooSmall);
-    }
 
     // This shares the pixels of the view's mark image, which so keeps the strokes.
     const auto* viewMarks = parameters.GetPointer<CBandedImage>(IterForeBackMask);

@@ -39,18 +39,14 @@ void FillHoles(CProgressRange& progress, CBandedImage& mask, const CBandedImage&
 CBandedImage ReshapedMask(CProgressRange& progress, const CBandedImage& input, const CBandedImage& original,
                           const CBandedImage& marks, const RefineOptions& options) {
     CBandedImage mask = CopyOfAlpha(input);
-    if (options.removeSpeckle > 0) {
+    if (options.removeSpeckle > 0)
         RemoveSpeckles(progress, mask, marks, options.removeSpeckle);
-    }
-    if (options.fillHoles > 0) {
+    if (options.fillHoles > 0)
         FillHoles(progress, mask, marks, original, options.fillHoles);
-    }
-    if (options.smoothing > 0) {
+    if (options.smoothing > 0)
         SmoothMaskEdges(&progress, mask, mask, kSmoothingWindowTable.at(options.smoothing));
-    }
-    if (options.contract > 0) {
+    if (options.contract > 0)
         ContractMask(mask, options.contract, &progress);
-    }
     return mask;
 }
 
@@ -60,20 +56,17 @@ int CountEnabled(std::initializer_list<int> options) {
 
 void RunStages(CProgressRange* parent, const CBandedImage& input, CBandedImage& output, const CBandedImage& original,
                const CBandedImage& marks, RefineOptions options) {
-    if (!marks.IsValid()) {
+    if (!marks.IsValid())
         options.removeSpeckle = options.fillHoles = 0;
-    }
     const int reshapingStages =
         CountEnabled({options.removeSpeckle, options.fillHoles, options.smoothing, options.contract});
     CProgressRange progress(parent);
     progress.SetStepCount(std::max(reshapingStages + CountEnabled({options.feathering, options.contrast}), 1));
 
-    if (reshapingStages > 0) {
+    if (reshapingStages > 0)
         ReplaceAlpha(output, ReshapedMask(progress, input, original, marks, options));
-    }
-    if (options.feathering > 0) {
+    if (options.feathering > 0)
         FeatherMaskBorder(&progress, output, output, options.feathering);
-    }
     if (options.contrast > 0) {
         CBandedImage mask = CopyOfAlpha(output);
         ApplyContrastCurve(&progress, mask, mask, options.contrast);

@@ -24,15 +24,12 @@ constexpr int kVisibleAlpha = 10; // above this the blur shows outside
 template <class Stage>
 CErrorRef RunStage(const CBandedImage& source, EPixelType sourceType, CBandedImage& destination, Stage stage) {
     return CatchErrors([&]() -> CErrorRef {
-        if (!source.IsValid() || source.ViewType() != sourceType) {
+        if (!source.IsValid() || source.ViewType() != sourceType)
             return ECoreError::BadArgument;
-        }
-        if (!destination.IsValid()) {
+        if (!destination.IsValid())
             destination.CopyFrom(source);
-        }
-        if (destination.ViewType() != sourceType || !destination.HasSameSize(source)) {
+        if (destination.ViewType() != sourceType || !destination.HasSameSize(source))
             return ECoreError::BadArgument;
-        }
         return stage();
     });
 }
@@ -52,12 +49,10 @@ constexpr auto Solidity = [](const BgraPixel& pixel) -> uint8_t { return pixel.a
 // `cover` is the mean solidity around the pixel, which differs from its own along the border only.
 BgraPixel FeatherPixel(BgraPixel sharp, BgraPixel blurred, int cover) {
     const int solid = Solidity(sharp);
-    if (cover <= kInsideCover) {
+    if (cover <= kInsideCover)
         return blurred.alpha > kVisibleAlpha ? blurred : sharp;
-    }
-    if (cover == solid) {
+    if (cover == solid)
         return sharp;
-    }
     const double weight = std::min(std::abs(cover - solid) / 255.0 * 4, 1.0);
     const auto mix = [&](uint8_t BgraPixel::*channel) {
         return static_cast<uint8_t>(blurred.*channel * weight + sharp.*channel * (1 - weight));
@@ -83,9 +78,8 @@ public:
         int window = 3 * m_passes;
         BoxMeanFilter(&progress, m_cover, m_cover, window);
         window = 3;
-        for (int pass = 0; pass < m_passes; ++pass) {
+        for (int pass = 0; pass < m_passes; ++pass)
             BoxMeanFilter(&progress, m_blurred, m_blurred, window);
-        }
     }
 
     // Writes the rows last blurred, if any.
@@ -98,9 +92,8 @@ public:
             const auto* blurred = reinterpret_cast<const BgraPixel*>(m_blurred.Row(y - m_firstRowRead));
             const uint8_t* cover = m_cover.Row(y - m_firstRowRead);
             auto* mixed = to.Data<BgraPixel>();
-            for (int x = 0; x < width; ++x) {
+            for (int x = 0; x < width; ++x)
                 mixed[x] = FeatherPixel(sharp[x], blurred[x], cover[x]);
-            }
         }
     }
 
@@ -137,9 +130,8 @@ private:
 std::array<uint8_t, 256> ContrastCurve(double exponent) {
     const double scale = std::pow(std::log(255.0 / kHalfOpaque), 1 - exponent);
     std::array<uint8_t, 256> curve{};
-    for (int level = 1; level < 255; ++level) {
+    for (int level = 1; level < 255; ++level)
         curve[level] = static_cast<uint8_t>(UnitToByte(std::exp(-std::pow(std::log(255.0 / level), exponent) * scale)));
-    }
     curve[255] = 255;
     return curve;
 }
