@@ -33,12 +33,14 @@ std::wstring LoadResourceString(UINT id) {
     return length > 0 ? std::wstring(text, static_cast<size_t>(length)) : std::wstring();
 }
 
-HCURSOR LoadResourceCursor(UINT id) {
-    return LoadCursorW(GetResourceModule(), MAKEINTRESOURCEW(id));
+UniqueCursor LoadResourceCursor(UINT id) {
+    return UniqueCursor(static_cast<HCURSOR>(
+        LoadImageW(GetResourceModule(), MAKEINTRESOURCEW(id), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE)));
 }
 
-HICON LoadResourceIcon(UINT id, int side) {
-    return static_cast<HICON>(LoadImageW(GetResourceModule(), MAKEINTRESOURCEW(id), IMAGE_ICON, side, side, LR_SHARED));
+UniqueIcon LoadResourceIcon(UINT id, int side) {
+    return UniqueIcon(
+        static_cast<HICON>(LoadImageW(GetResourceModule(), MAKEINTRESOURCEW(id), IMAGE_ICON, side, side, 0)));
 }
 
 UniqueBitmap LoadFaceBitmap(UINT id) {

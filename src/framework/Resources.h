@@ -18,9 +18,9 @@ void SetResourceModule(HINSTANCE module);
 // Empty when the resource module has no such string.
 std::wstring LoadResourceString(UINT id);
 
-// Shared cursors and icons: the system frees them with the resource module. Null when missing.
-HCURSOR LoadResourceCursor(UINT id);
-HICON LoadResourceIcon(UINT id, int side);
+// Null when missing. Not shared: the system would keep those for ever, a new set each time the module is loaded.
+UniqueCursor LoadResourceCursor(UINT id);
+UniqueIcon LoadResourceIcon(UINT id, int side);
 
 // A bitmap whose light grey pixels (192, 192, 192) have taken the dialogs' present face colour. Empty when missing.
 UniqueBitmap LoadFaceBitmap(UINT id);

@@ -19,7 +19,9 @@ CScrollView* FindViewAt(POINT screen) {
 } // namespace
 
 CDlgWithView::CDlgWithView(UINT templateId, UINT acceleratorsId, UINT titleId, HWND parent)
-    : CDialog(templateId, parent), m_hSmallIcon(LoadResourceIcon(IDI_PRODUCT, ScaleForDpi(kSmallIconSide))) {
+    : CDialog(templateId, parent),
+      m_hSmallIcon(LoadResourceIcon(IDI_PRODUCT, ScaleForDpi(kSmallIconSide))),
+      m_hBigIcon(LoadResourceIcon(IDI_PRODUCT, GetSystemMetrics(SM_CXICON))) {
     if (acceleratorsId != 0)
         m_hAccel.Reset(LoadAcceleratorsW(GetResourceModule(), MAKEINTRESOURCEW(acceleratorsId)));
     if (titleId != 0)
@@ -29,8 +31,8 @@ CDlgWithView::CDlgWithView(UINT templateId, UINT acceleratorsId, UINT titleId, H
 bool CDlgWithView::OnInitDialog() {
     CDialog::OnInitDialog();
     if (m_hSmallIcon)
-        Send(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
-    Send(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadResourceIcon(IDI_PRODUCT, GetSystemMetrics(SM_CXICON))));
+        Send(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon.Get()));
+    Send(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hBigIcon.Get()));
     return true;
 }
 
@@ -101,7 +103,7 @@ LRESULT CDlgWithView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {least.cx, least.cy};
             return 0;
         }
-        case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(m_hSmallIcon);
+        case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(m_hSmallIcon.Get());
         default: return CDialog::WindowProc(message, wParam, lParam);
     }
 }
@@ -141,7 +143,7 @@ void CDlgWithView::OnPaint() {
     Send(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(static_cast<HDC>(dc)));
     const SIZE client = ClientSize();
     DrawIcon(dc, (client.cx - GetSystemMetrics(SM_CXICON) + 1) / 2, (client.cy - GetSystemMetrics(SM_CYICON) + 1) / 2,
-             m_hSmallIcon);
+             m_hSmallIcon.Get());
 }
 
 std::wstring CDlgWithView::FormatZoom(double zoom) {

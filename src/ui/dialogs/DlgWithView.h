@@ -56,6 +56,7 @@ private:
     // From the view's right and bottom edges to the window's.
     SIZE m_viewMargin = {};
     UniqueAccelerators m_hAccel;
-    HICON m_hSmallIcon;
+    UniqueIcon m_hSmallIcon;
+    UniqueIcon m_hBigIcon;
     std::wstring m_title;
 };

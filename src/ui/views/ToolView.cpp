@@ -55,6 +55,8 @@ void CToolView::OnInitialUpdate() {
 
 void CToolView::OnDestroy() {
     m_buttonDown = EButton::None; // losing the capture now must start no run
+    if (m_cursorInside)
+        SetCursor(LoadCursorW(nullptr, IDC_ARROW)); // ours go with the view, and one in use cannot
     CImageView::OnDestroy();
 }
 

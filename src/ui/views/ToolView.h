@@ -159,10 +159,10 @@ private:
     bool m_cursorInside = false;
     POINT m_cursorPos = {};
 
-    HCURSOR m_cursorZoom;
-    HCURSOR m_cursorPan;
-    HCURSOR m_cursorBack;
-    HCURSOR m_cursorFore;
-    HCURSOR m_cursorWand;
-    HCURSOR m_cursorErase;
+    UniqueCursor m_cursorZoom;
+    UniqueCursor m_cursorPan;
+    UniqueCursor m_cursorBack;
+    UniqueCursor m_cursorFore;
+    UniqueCursor m_cursorWand;
+    UniqueCursor m_cursorErase;
 };

@@ -41,7 +41,7 @@ void CToolView::BeginMarkerDrag(UINT keys, POINT point) {
     if (m_buttonDown == EButton::Left)
         SetMarkerCursor(MarkerSide((keys & MK_CONTROL) != 0));
     else
-        SetCursor(m_cursorErase);
+        SetCursor(m_cursorErase.Get());
     MarkAt(keys, point);
 }
 
@@ -187,12 +187,12 @@ bool CToolView::OnSetCursor(HWND window, UINT hitTest) {
 
     m_cursorInside = true;
     switch (m_tool) {
-        case ZoomTool: SetCursor(m_cursorZoom); break;
-        case PanTool: SetCursor(m_cursorPan); break;
+        case ZoomTool: SetCursor(m_cursorZoom.Get()); break;
+        case PanTool: SetCursor(m_cursorPan.Get()); break;
         case BackgroundMarker:
         case ForegroundMarker: SetMarkerCursor(MarkerSide(m_ctrlSwap)); break;
         case MagicWand:
-        case MagicFill: SetCursor(m_cursorWand); break;
+        case MagicFill: SetCursor(m_cursorWand.Get()); break;
         case Eraser:
         case Defringe: // the brush's outline stands in for the cursor
             SetCursor(nullptr);
@@ -204,7 +204,7 @@ bool CToolView::OnSetCursor(HWND window, UINT hitTest) {
 }
 
 void CToolView::SetMarkerCursor(EMarkSide side) const {
-    SetCursor(side == EMarkSide::Background ? m_cursorBack : m_cursorFore);
+    SetCursor(side == EMarkSide::Background ? m_cursorBack.Get() : m_cursorFore.Get());
 }
 
 CToolView::EMarkSide CToolView::MarkerSide(bool swapped) const {
