@@ -30,6 +30,22 @@ LRESULT CALLBACK DropMouseInput(int code, WPARAM wParam, LPARAM lParam) {
     return code >= 0 ? TRUE : CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// Windows and Wine can swallow a crash inside a window procedure, so it is caught before anyone else sees it.
+LONG CALLBACK ReportCrash(EXCEPTION_POINTERS* pointers) {
+    const EXCEPTION_RECORD& exception = *pointers->ExceptionRecord;
+    if (exception.ExceptionCode < STATUS_ACCESS_VIOLATION || exception.ExceptionCode > STATUS_STACK_OVERFLOW)
+        return EXCEPTION_CONTINUE_SEARCH;
+
+    MEMORY_BASIC_INFORMATION code = {};
+    VirtualQuery(exception.ExceptionAddress, &code, sizeof code);
+    char module[MAX_PATH] = "";
+    GetModuleFileNameA(static_cast<HMODULE>(code.AllocationBase), module, MAX_PATH);
+    char report[2 * MAX_PATH];
+    std::snprintf(report, sizeof report, "exception %lx at %p in %s, loaded at %p", exception.ExceptionCode,
+                  exception.ExceptionAddress, module, code.AllocationBase);
+    AbandonProcess(report);
+}
+
 } // namespace
 
 void WaitUntil(const std::string& what, const std::function<bool()>& condition) {
@@ -73,9 +89,11 @@ CEditor::~CEditor() {
 void CEditor::RunThread() {
     HWND mailbox = CreateWindowW(L"Static", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     SetWindowLongPtrW(mailbox, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MailboxProc));
+    void* crashHandler = AddVectoredExceptionHandler(TRUE, ReportCrash);
     m_mailbox = mailbox;
     for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;)
         DispatchMessageW(&message);
+    RemoveVectoredExceptionHandler(crashHandler);
     DestroyWindow(mailbox);
 }
 

@@ -1,4 +1,5 @@
 // An editor with the plug-in loaded. It has a thread of its own, so that another one can play the user.
+// A crash or a hang of the plug-in ends the process with a report.
 #pragma once
 
 #include <windows.h>
@@ -24,7 +25,7 @@ public:
     ~CEditor();
 
     // Runs an action on the editor's thread, between two of its messages. Returns when that thread takes messages
-    // again: after the action, or inside a dialog that the action has opened. A thread that hangs ends the process.
+    // again: after the action, or inside a dialog that the action has opened.
     void Act(std::function<void()> action) const;
 
     // The same, for a question that opens no dialog.
@@ -61,5 +62,5 @@ private:
     std::thread m_thread;
 };
 
-// Ends the process with a message: for a hang, after which nothing can be unwound.
+// Ends the process with a message: for a crash or a hang, after which nothing can be unwound.
 [[noreturn]] void AbandonProcess(const std::string& reason);

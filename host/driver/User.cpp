@@ -22,16 +22,15 @@ std::wstring TextOf(HWND window) {
     return text;
 }
 
-std::vector<HWND> VisibleControls(HWND parent, int id) {
-    std::vector<HWND> controls;
-    const auto collect = [](HWND control, LPARAM list) WINAPI -> BOOL {
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(control);
-        return TRUE;
-    };
-    if (parent)
-        EnumChildWindows(parent, collect, reinterpret_cast<LPARAM>(&controls));
-    std::erase_if(controls, [id](HWND control) { return GetDlgCtrlID(control) != id || !IsWindowVisible(control); });
-    return controls;
+// In the dialog itself, or on one of its panels or pages.
+HWND FindVisibleControl(HWND dialog, int id) {
+    HWND control = GetDlgItem(dialog, id);
+    for (HWND page = nullptr; !IsWindowVisible(control); control = GetDlgItem(page, id)) {
+        page = FindWindowExW(dialog, page, WC_DIALOG, nullptr);
+        if (!page)
+            return nullptr;
+    }
+    return control;
 }
 
 void Click(HWND button) {
@@ -84,8 +83,8 @@ CUser::~CUser() {
 // ---- Controls
 
 HWND CUser::Find(int id) const {
-    const std::vector<HWND> controls = VisibleControls(m_editor.FrontDialog(), id);
-    return controls.empty() ? nullptr : controls.front();
+    HWND front = m_editor.FrontDialog();
+    return front ? FindVisibleControl(front, id) : nullptr;
 }
 
 HWND CUser::FindUsable(int id) const {
@@ -235,8 +234,12 @@ bool CUser::IsRunning() const {
 // One poll sees a change, and the next that it has stood still.
 void CUser::SkipDelays() const {
     m_editor.Act([this] {
-        for (HWND edit : VisibleControls(GetDlgItem(m_window, IDC_PANEL), IDC_EDITNUM_EDIT))
-            SendMessageW(edit, WM_TIMER, kSettleTimer, 0);
+        const auto settle = [](HWND control, LPARAM) WINAPI -> BOOL {
+            if (GetDlgCtrlID(control) == IDC_EDITNUM_EDIT)
+                SendMessageW(control, WM_TIMER, kSettleTimer, 0);
+            return TRUE;
+        };
+        EnumChildWindows(GetDlgItem(m_window, IDC_PANEL), settle, 0);
         SendMessageW(m_view, WM_TIMER, kOptionPollTimer, 0);
         SendMessageW(m_view, WM_TIMER, kOptionPollTimer, 0);
     });
@@ -266,8 +269,11 @@ HostLayer CUser::Ok() {
 }
 
 EFilterResult CUser::Cancel() {
-    WaitUntil("Cancel closes the window", [this] {
-        m_editor.Act([this] {
+    bool again = false;
+    WaitUntil("Cancel closes the window", [&] {
+        m_editor.Act([&] {
+            if (std::exchange(again, true))
+                ReleaseCapture(); // the window stays until a pan has ended
             if (HWND front = m_editor.FrontDialog())
                 PostMessageW(front, WM_CLOSE, 0, 0);
         });

@@ -9,11 +9,15 @@
 #include "e2e/Layers.h"
 #include "host/driver/User.h"
 
-constexpr const wchar_t* kBuiltModule = L"" VELTRACE_DIST_DIR "/veltrace.8bf";
+// The deliverable, unless VELTRACE_MODULE names another build of it.
+inline std::wstring ModuleUnderTest() {
+    const wchar_t* other = _wgetenv(L"VELTRACE_MODULE");
+    return other ? other : L"" VELTRACE_DIST_DIR "/veltrace.8bf";
+}
 
 class PluginTest : public testing::Test {
 protected:
-    explicit PluginTest(const std::wstring& module = kBuiltModule) : m_editor(module) {}
+    explicit PluginTest(const std::wstring& module = ModuleUnderTest()) : m_editor(module) {}
 
     // One whole invocation that ends with OK.
     HostLayer Edit(const HostLayer& layer, const std::function<void(CUser&)>& work) {
@@ -25,6 +29,11 @@ protected:
     CEditor m_editor;
     const HostLayer m_scene = DiscLayer();
 };
+
+inline bool HostBuffersAreUntouched(const CUser& user, const HostLayer& layer) {
+    return user.Exchange().Input() == layer.pixels &&
+           user.Exchange().Output() == std::vector(layer.pixels.size(), CHostExchange::kUnwritten);
+}
 
 // Presses a button and waits for what follows from it.
 inline void Use(const CUser& user, int button) {
