@@ -65,9 +65,10 @@ TEST(NearestSeed, AgreesWithTheVectorTransformTiesIncluded) {
     CBandedImage distances;
     CBandedImage colors;
     for (const auto& [width, height, oneIn] :
-         {std::array{40, 140, 50}, {40, 140, 900}, {30, 30, 700}, {1, 20, 7}, {20, 1, 7}, {9, 9, 2}}) {
-        const CBandedImage seeds =
-            PaintedMask(width, height, [&, n = oneIn](int, int) { return random() % n == 0 ? 254 : 0; });
+         {std::array{40, 140, 50}, {40, 140, 900}, {30, 30, 700}, {1, 20, 7}, {20, 1, 7}, {9, 9, 2}, {8, 8, 0}}) {
+        // One in 0 stands for the first pixel alone.
+        const CBandedImage seeds = PaintedMask(
+            width, height, [&, n = oneIn](int x, int y) { return (n > 0 ? random() % n == 0 : x + y == 0) ? 254 : 0; });
         const CBandedImage source = NoiseImage(width, height, EPixelType::Bgra8);
         ASSERT_EQ(NearestSeedTransform(distances, colors, seeds, source, 254), 0);
         const PlainNearestSeed plain(seeds, source);

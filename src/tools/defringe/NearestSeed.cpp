@@ -60,6 +60,9 @@ public:
                      *CRowLock(m_seeds, place.Y(), place.X(), 1).Data() >= m_threshold)
                 colors[x] = CRowLock(colorSource, place.Y(), place.X(), 1).Data<BgraPixel>()->Color();
         }
+        // The imaginary seed of a square's last pixel lies on the first pixel, and wins the tie with a real one there.
+        if (y > 0 && y == width - 1 && y == m_seeds.Height() - 1 && places[y] == CSeedPlace(0, 0))
+            colors[y] = {};
         for (int x = 0; x < width; ++x)
             places[x] = std::bit_cast<CSeedPlace>(places[x].SquaredDistanceTo(x, y));
     }
