@@ -1,6 +1,7 @@
 #include "framework/Application.h"
 
 #include "framework/WindowClasses.h"
+#include "platform/FindExport.h"
 
 namespace {
 
@@ -10,8 +11,7 @@ HWND g_hostWindow = nullptr;
 // Null before Windows 10, where a thread has no DPI awareness of its own.
 template <class Function>
 Function* FindUserFunction(const char* name) {
-    void* address = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name));
-    return reinterpret_cast<Function*>(address);
+    return FindExport<Function>(GetModuleHandleW(L"user32.dll"), name);
 }
 
 bool ThreadScalesPerMonitor() {

@@ -1,9 +1,8 @@
 #include "framework/Dialog.h"
 
-#include <algorithm>
-
 #include "framework/Application.h"
 #include "framework/Resources.h"
+#include "framework/Screen.h"
 #include "framework/WindowClasses.h"
 
 namespace {
@@ -26,25 +25,14 @@ private:
     HWND m_window;
 };
 
-// The start of a span that is centred on [from, to) as far as [low, high) allows.
-LONG CenterSpan(LONG length, LONG from, LONG to, LONG low, LONG high) {
-    return std::max(low, std::min((from + to - length) / 2, high - length));
-}
-
 void CenterOnOwner(const CWindow& dialog) {
-    HWND owner = GetWindow(dialog.Handle(), GW_OWNER);
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(owner ? owner : dialog.Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
-    RECT around = work;
-    if (owner && IsWindowVisible(owner) && !IsIconic(owner))
-        GetWindowRect(owner, &around);
     RECT rect = dialog.WindowRect();
-    const LONG left = CenterSpan(rect.right - rect.left, around.left, around.right, work.left, work.right);
-    const LONG top = CenterSpan(rect.bottom - rect.top, around.top, around.bottom, work.top, work.bottom);
-    OffsetRect(&rect, left - rect.left, top - rect.top);
-    dialog.Move(rect, false);
+    RECT around = WorkAreaNear(rect);
+    if (HWND owner = GetWindow(dialog.Handle(), GW_OWNER); owner && IsWindowVisible(owner) && !IsIconic(owner))
+        GetWindowRect(owner, &around);
+    OffsetRect(&rect, (around.left + around.right - rect.left - rect.right) / 2,
+               (around.top + around.bottom - rect.top - rect.bottom) / 2);
+    dialog.Move(MovedInto(WorkAreaNear(around), rect), false);
 }
 
 bool IsChildWindow(const CWindow& window) {

@@ -1,10 +1,10 @@
 #include "ui/controls/EditNumSlider.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "framework/Dpi.h"
 #include "framework/Drawing.h"
+#include "framework/Screen.h"
 #include "ui/controls/ClassicLook.h"
 #include "ui/controls/EditNum.h"
 #include "ui/controls/ThemeSwitch.h"
@@ -23,19 +23,6 @@ constexpr int kBelowThumb = 3;
 
 constexpr COLORREF kLightAccent = RGB(0, 200, 0);
 constexpr COLORREF kDarkAccent = RGB(0, 100, 0);
-
-RECT WorkAreaAround(POINT point) {
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &monitor);
-    return monitor.rcWork;
-}
-
-// The shortest move that brings the rectangle into the area; its left and top edges come first.
-POINT MoveInto(const RECT& area, const RECT& rect) {
-    return {std::max(area.left - rect.left, std::min(0L, area.right - rect.right)),
-            std::max(area.top - rect.top, std::min(0L, area.bottom - rect.bottom))};
-}
 
 void DrawGroove(HDC dc, const RECT& track) {
     const LONG top = (track.top + track.bottom) / 2;
@@ -71,7 +58,7 @@ void DrawThumb(HDC dc, const RECT& track, LONG x) {
 bool CEditNumSlider::Open(const RECT& button, int pressX) {
     POINT pointer = {};
     GetCursorPos(&pointer);
-    const RECT area = WorkAreaAround(pointer);
+    const RECT area = WorkAreaNear({pointer.x, pointer.y, pointer.x + 1, pointer.y + 1});
 
     constexpr int kBesideTrack = 2 * kFrameWidth + 1;
     int width = ScaleForDpi(m_field.m_sliderLength) + kBesideTrack;
@@ -81,14 +68,11 @@ bool CEditNumSlider::Open(const RECT& button, int pressX) {
     m_value = m_field.GetValue();
     const int left = button.left + pressX - Scale().GrabOffset(m_value, width - kBesideTrack, ScaleForDpi(kHalfThumb));
     const int top = button.bottom + ScaleForDpi(kGapBelowButton);
-    RECT rect = {left, top, left + width, top + ScaleForDpi(kHeight)};
+    const RECT rect = MovedInto(area, {left, top, left + width, top + ScaleForDpi(kHeight)});
     m_pressX = button.left + pressX - left;
 
-    const POINT shift = MoveInto(area, rect);
-    OffsetRect(&rect, shift.x, shift.y);
-    if (shift.x != 0 || shift.y != 0)
-        SetCursorPos(pointer.x + shift.x, pointer.y + shift.y);
-
+    if (rect.left != left || rect.top != top)
+        SetCursorPos(pointer.x + rect.left - left, pointer.y + rect.top - top);
     return Create({.className = L"STATIC", .style = WS_POPUP, .rect = rect, .parent = m_field.m_edit.Handle()});
 }
 

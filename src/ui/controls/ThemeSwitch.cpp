@@ -2,19 +2,16 @@
 
 #include <uxtheme.h>
 
-namespace {
+#include "platform/FindExport.h"
 
-template <class Function>
-Function* FindEntry(HMODULE module, const char* name) {
-    return module ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
-}
+namespace {
 
 // Never freed: a module may not free libraries while it is being unloaded.
 struct ThemeLibrary {
     HMODULE module = LoadLibraryExW(L"UxTheme.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    decltype(OpenThemeData)* open = FindEntry<decltype(OpenThemeData)>(module, "OpenThemeData");
-    decltype(DrawThemeBackground)* draw = FindEntry<decltype(DrawThemeBackground)>(module, "DrawThemeBackground");
-    decltype(CloseThemeData)* close = FindEntry<decltype(CloseThemeData)>(module, "CloseThemeData");
+    decltype(OpenThemeData)* open = FindExport<decltype(OpenThemeData)>(module, "OpenThemeData");
+    decltype(DrawThemeBackground)* draw = FindExport<decltype(DrawThemeBackground)>(module, "DrawThemeBackground");
+    decltype(CloseThemeData)* close = FindExport<decltype(CloseThemeData)>(module, "CloseThemeData");
 };
 
 const ThemeLibrary& Library() {

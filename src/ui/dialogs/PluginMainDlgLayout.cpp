@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "commands/GenericCommand.h"
+#include "framework/Screen.h"
 #include "platform/ResourceIds.h"
 #include "ui/dialogs/PluginMainDlg.h"
 #include "ui/panels/PluginChildDlg.h"
@@ -45,18 +46,6 @@ SIZE SizeOf(const RECT& rect) {
 
 SIZE Larger(SIZE a, SIZE b) {
     return {std::max(a.cx, b.cx), std::max(a.cy, b.cy)};
-}
-
-// Moves a window onto the nearest monitor. Where it is too large, its top-left corner stays visible.
-RECT BringOnScreen(RECT window) {
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromRect(&window, MONITOR_DEFAULTTONEAREST), &monitor))
-        return window;
-    const RECT& area = monitor.rcWork;
-    OffsetRect(&window, std::min(0L, area.right - window.right), std::min(0L, area.bottom - window.bottom));
-    OffsetRect(&window, std::max(0L, area.left - window.left), std::max(0L, area.top - window.top));
-    return window;
 }
 
 } // namespace
@@ -145,7 +134,8 @@ void CPluginMainDlg::RestorePlacement() {
     const int top = m_settings.GetInt(EParameterId::DialogPlacementTop);
     const SIZE stored = {m_settings.GetInt(EParameterId::DialogWidth), m_settings.GetInt(EParameterId::DialogHeight)};
     const SIZE size = Larger(stored, m_minSize);
-    Move(BringOnScreen({left, top, left + size.cx, top + size.cy}));
+    const RECT window = {left, top, left + size.cx, top + size.cy};
+    Move(MovedInto(WorkAreaNear(window), window));
 }
 
 // The window's own rectangle, so that it comes back exactly as it was, whatever its frame.
