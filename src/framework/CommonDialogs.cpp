@@ -31,7 +31,9 @@ int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT t
     const std::wstring title = caption.empty() ? CodeModuleName() : caption;
     HWND owner = FindPopupOwner(parent);
     const CThemedControlsScope themed;
-    return MessageBoxW(owner, text.c_str(), title.c_str(), owner ? type : type | MB_TASKMODAL);
+    // The modes are values of one field, not flags: two of them together are neither.
+    const bool needsMode = !owner && (type & MB_MODEMASK) == MB_APPLMODAL;
+    return MessageBoxW(owner, text.c_str(), title.c_str(), needsMode ? type | MB_TASKMODAL : type);
 }
 
 std::optional<COLORREF> ChooseSystemColor(COLORREF initial, HWND parent) {
