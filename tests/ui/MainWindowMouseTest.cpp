@@ -91,6 +91,12 @@ TEST_F(MainWindowMouse, TheBrushOutlineFollowsTheMouseAndLeavesNoTrail) {
     EXPECT_FALSE(first == bare || second == bare || second == first);
     pointAt(HTBORDER);
     EXPECT_TRUE(CaptureWindow(View().Handle()) == bare);
+
+    // A quick pointer skips the border on its way to a tool's button.
+    Click(IDC_TOOL_ZOOM);
+    pointAt(HTCLIENT);
+    Click(IDC_TOOL_ERASER);
+    EXPECT_TRUE(CaptureWindow(View().Handle()) == bare);
 }
 
 TEST_F(MainWindowMouse, AfterAPanTheNextClickActsAtOnce) {

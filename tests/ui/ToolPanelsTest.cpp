@@ -124,6 +124,12 @@ TEST_F(ToolPanels, OptionsThatAreNotShownAreClearedOrKept) {
     EXPECT_FALSE(Attached().StoreToParameters());
     EXPECT_TRUE(ClickRuns(IDC_PANEL_RESET));
     EXPECT_EQ(Parameters().GetInt(ObjectBackgroundPreference), 0);
+
+    Use(IDC_TOOL_DEFRINGE);
+    Tick();
+    Tick();
+    EXPECT_FALSE(m_dialog->IsRunUnderWay()) << "nothing has been painted";
+    EXPECT_EQ(Parameters().GetInt(Feathering), 1);
 }
 
 TEST_F(ToolPanels, TheErasersFieldsShapeItsBrushWithoutARun) {
@@ -172,6 +178,14 @@ TEST_F(ToolPanels, DefringesBrushIsHardWhateverIsStored) {
     EXPECT_TRUE(Parameters().GetBool(FillHoles));
     WaitUntilIdle();
     EXPECT_TRUE(IsWindowEnabled(Attached().Item(IDC_BRUSH_SIZE)));
+}
+
+TEST_F(ToolPanels, AFieldThatARunDisablesPassesTheFocusToTheView) {
+    Open();
+    Use(IDC_TOOL_DEFRINGE);
+    SetFocus(Attached().Item(IDC_BRUSH_SIZE));
+    Dab(kOnDisc);
+    EXPECT_TRUE(View().HasFocus());
 }
 
 } // namespace

@@ -10,9 +10,9 @@ constexpr OptionField kFields[] = {
     {IDC_BRUSH_OPACITY, EParameterId::BrushOpacity, 1, 100, 100, EFieldRole::BrushOption, false},
     {IDC_BRUSH_STEP, EParameterId::BrushStep, 1, 200, 1, EFieldRole::BrushOption, false},
     {IDC_BRUSH_HARDNESS, EParameterId::BrushHardness, 0, 100, 100, EFieldRole::BrushOption, false},
-    {IDC_CONTRACT, EParameterId::Contract, 0, 10, 0, EFieldRole::RunOption, false},
-    {IDC_FEATHERING, EParameterId::Feathering, 0, 10, 1, EFieldRole::RunOption, false},
-    {IDC_BOUNDARY_SMOOTHING, EParameterId::BoundarySmoothing, 0, 10, 0, EFieldRole::RunOption, false},
+    {IDC_CONTRACT, EParameterId::Contract, 0, 10, 0, EFieldRole::StoredOption, false},
+    {IDC_FEATHERING, EParameterId::Feathering, 0, 10, 1, EFieldRole::StoredOption, false},
+    {IDC_BOUNDARY_SMOOTHING, EParameterId::BoundarySmoothing, 0, 10, 0, EFieldRole::StoredOption, false},
 };
 
 constexpr OptionCheckBox kCheckBoxes[] = {

@@ -111,7 +111,12 @@ void CControlsDlg::OnRunConcluded() {
 void CControlsDlg::SetBusy(bool busy) {
     m_busy = busy;
     SetItemText(IDC_PANEL_RUN, busy ? L"Abort" : L"Apply");
+
+    // A control that is disabled with the focus on it leaves the keyboard dead.
+    HWND focus = GetFocus();
     EnableControls(!busy);
+    if (IsChild(Handle(), focus) && !IsWindowEnabled(focus))
+        View().Focus();
 }
 
 void CControlsDlg::BindMarks() {

@@ -156,10 +156,9 @@ void CToolView::LeaveTool() {
     m_dialog.EndParameterEdit();
     m_optionsChanged = false;
     StopTimer(kOutlineTimer);
-    if (m_tool == Defringe) {
+    m_cursorInside = false; // or a brush's outline would show where the pointer left the view
+    if (m_tool == Defringe)
         HideAnnotation();
-        m_cursorInside = false;
-    }
 }
 
 bool CToolView::AttachTool() {
