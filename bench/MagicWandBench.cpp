@@ -1,6 +1,4 @@
 // The Magic Wand from start to done, and the mask filters on their own.
-#include <stdexcept>
-
 #include "bench/Bench.h"
 #include "bench/Scenes.h"
 #include "tools/filters/Components.h"
@@ -35,23 +33,10 @@ struct WandScene {
     CCmdMasking wand;
 };
 
-// A growth that stopped early would flatter the time.
-void CheckCutOut(const CBandedImage& output) {
-    const int width = output.Width();
-    const int height = output.Height();
-    int64_t wrong = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            wrong += (output.Row(y)[4 * x + 3] > 127) != IsInsideEllipse(x, y, width, height);
-    }
-    if (wrong > width)
-        throw std::runtime_error("the strokes did not fill the picture");
-}
-
 const CBenchCase kFirstRun("wand/first run", [](CBench& bench) {
     WandScene scene(bench);
     bench.Measure([&] { RunToEnd(scene.wand); }, [&] { scene.wand.ReleaseCache(); });
-    CheckCutOut(scene.wand.OutputImage());
+    CheckCutOut(bench.Width(), bench.Height(), [&](int y) { return scene.wand.OutputImage().Row(y); });
 });
 
 const CBenchCase kNextRun("wand/next run", [](CBench& bench) {

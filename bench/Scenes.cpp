@@ -92,3 +92,14 @@ void MeasureSlowestAbort(const CBench& bench, CGenericCommand& command) {
     }
     bench.Measure(abort, [&] { runFor(wholeRun * slowest.second / kMoments); });
 }
+
+void CheckCutOut(int width, int height, const std::function<const uint8_t*(int y)>& rowAt) {
+    int64_t wrong = 0;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = rowAt(y);
+        for (int x = 0; x < width; ++x)
+            wrong += (row[4 * x + 3] > 127) != IsInsideEllipse(x, y, width, height);
+    }
+    if (wrong > width)
+        throw std::runtime_error("the strokes did not fill the picture");
+}

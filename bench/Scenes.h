@@ -8,6 +8,9 @@
 // Opaque Bgra8: a slightly noisy orange ellipse on a slightly noisy blue. It spans 70% of the width and height.
 CBandedImage MakeEllipsePicture(int width, int height);
 bool IsInsideEllipse(int x, int y, int width, int height);
+// Throws unless the rows, of 4-byte pixels, hold the ellipse cut out: a growth that stopped early would flatter the
+// time.
+void CheckCutOut(int width, int height, const std::function<const uint8_t*(int y)>& rowAt);
 
 // A stroke across the ellipse, and one above it. The Magic Wand grows them over the whole picture.
 MarkPointList MakeForegroundStroke(int width, int height);

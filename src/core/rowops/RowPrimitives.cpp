@@ -1,7 +1,8 @@
 #include "core/rowops/RowPrimitives.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "core/image/RawBuffer.h"
 
 void FillBytes(uint8_t* row, uint8_t value, int count) {
     std::fill_n(row, count, value);
@@ -23,12 +24,9 @@ void FillPremultipliedBgra8(uint8_t* row, uint32_t color, int count) {
     FillPixels(row, EPixelType::PremulBgra8, color, count);
 }
 
-// Stores one pixel, then doubles the filled part until it covers the row.
 void FillPixels(uint8_t* row, CPixelType type, uint32_t color, int count) {
     if (count <= 0)
         return;
     type.StoreColor(row, color);
-    const auto total = static_cast<size_t>(type.BytesFor(count));
-    for (auto filled = static_cast<size_t>(type.BytesFor(1)); filled < total; filled *= 2)
-        std::memcpy(row + filled, row, std::min(filled, total - filled));
+    FillPattern(row, row, type.BitsPerPixel() / 8, count);
 }
