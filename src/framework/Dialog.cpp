@@ -128,6 +128,8 @@ bool CDialog::CreateFromTemplate(UINT templateId, HWND parent) {
     m_templateId = templateId;
     m_ended = false;
     m_initialized = false;
+    if (!IsWholeDialog(FindResourceBytes(templateId, RT_DIALOG)))
+        return false;
     const CThemedControlsScope themed;
     CreateDialogParamW(GetResourceModule(), MAKEINTRESOURCEW(templateId), parent, DialogProc,
                        reinterpret_cast<LPARAM>(this));

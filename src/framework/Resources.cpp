@@ -26,11 +26,16 @@ void SetResourceModule(HINSTANCE module) {
     g_resourceModule = module;
 }
 
+ResourceBytes FindResourceBytes(UINT id, const wchar_t* type) {
+    const HMODULE module = GetResourceModule();
+    const HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(id), type);
+    const void* bytes = resource ? LockResource(LoadResource(module, resource)) : nullptr;
+    return bytes ? ResourceBytes(static_cast<const uint8_t*>(bytes), SizeofResource(module, resource))
+                 : ResourceBytes();
+}
+
 std::wstring LoadResourceString(UINT id) {
-    // With a buffer size of 0 the system points at the resource itself, which is not terminated.
-    const wchar_t* text = nullptr;
-    const int length = LoadStringW(GetResourceModule(), id, reinterpret_cast<wchar_t*>(&text), 0);
-    return length > 0 ? std::wstring(text, static_cast<size_t>(length)) : std::wstring();
+    return std::wstring(StringOfBlock(FindResourceBytes(id / kStringsPerBlock + 1, RT_STRING), id % kStringsPerBlock));
 }
 
 UniqueCursor LoadResourceCursor(UINT id) {
@@ -44,6 +49,8 @@ UniqueIcon LoadResourceIcon(UINT id, int side) {
 }
 
 UniqueBitmap LoadFaceBitmap(UINT id) {
+    if (!IsWholeBitmap(FindResourceBytes(id, RT_BITMAP)))
+        return {};
     UniqueBitmap bitmap(
         static_cast<HBITMAP>(LoadImageW(GetResourceModule(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, 0)));
     BITMAP shape = {};

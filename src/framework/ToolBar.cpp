@@ -19,15 +19,12 @@ struct ToolBarResource {
 };
 
 // The resource is a run of words: the version, a picture's width and height, a count, and the commands.
-std::optional<ToolBarResource> FindToolBar(HINSTANCE module, UINT id) {
+std::optional<ToolBarResource> FindToolBar(UINT id) {
     constexpr WORD kToolBarType = 241;
     constexpr WORD kVersion = 1;
     constexpr size_t kHeaderWords = 4;
-    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(kToolBarType));
-    const void* data = found ? LockResource(LoadResource(module, found)) : nullptr;
-    if (!data)
-        return std::nullopt;
-    const std::span words(static_cast<const WORD*>(data), SizeofResource(module, found) / sizeof(WORD));
+    const ResourceBytes bytes = FindResourceBytes(id, MAKEINTRESOURCEW(kToolBarType));
+    const std::span words(reinterpret_cast<const WORD*>(bytes.data()), bytes.size() / sizeof(WORD));
     if (words.size() < kHeaderWords || words[0] != kVersion || words[3] > words.size() - kHeaderWords)
         return std::nullopt;
     return ToolBarResource{words[1], words[2], words.subspan(kHeaderWords, words[3])};
@@ -67,7 +64,7 @@ bool CToolBar::Create(HWND parent, DWORD style, UINT id) {
 }
 
 bool CToolBar::LoadToolBar(UINT resourceId) {
-    const std::optional<ToolBarResource> resource = FindToolBar(GetResourceModule(), resourceId);
+    const std::optional<ToolBarResource> resource = FindToolBar(resourceId);
     m_pictures = LoadFaceBitmap(resourceId);
     if (!HasWindow() || !resource || !m_pictures)
         return false;

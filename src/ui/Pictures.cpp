@@ -15,15 +15,6 @@ constexpr const wchar_t* kDoubleSizeType = L"PNG2X";
 constexpr int kPixelBytes = DecodedPicture::kBytesPerPixel;
 constexpr int kAlpha = 3;
 
-std::optional<std::span<const uint8_t>> FindPictureFile(UINT id, const wchar_t* type) {
-    const HMODULE module = GetResourceModule();
-    const HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(id), type);
-    const void* bytes = resource ? LockResource(LoadResource(module, resource)) : nullptr;
-    if (!bytes)
-        return std::nullopt;
-    return std::span(static_cast<const uint8_t*>(bytes), SizeofResource(module, resource));
-}
-
 // A new pixel's extent along one axis, in units that make an old pixel `newCount` long.
 struct Footprint {
     int64_t begin;
@@ -107,12 +98,11 @@ ECoreError LoadPngResource(UINT id, CBandedImage& image) {
 }
 
 ECoreError LoadPngResourceForDpi(UINT id, int dpi, CBandedImage& image) {
-    const auto file = FindPictureFile(id, kPictureType);
-    if (!file)
+    const ResourceBytes file = FindResourceBytes(id, kPictureType);
+    if (file.empty())
         return ECoreError::ResourceMissing;
 
-    const auto twin = dpi > kDesignDpi ? FindPictureFile(id, kDoubleSizeType) : std::nullopt;
-    if (!twin || !LoadRescaled(*twin, 2 * kDesignDpi, dpi, image))
-        LoadRescaled(*file, kDesignDpi, dpi, image);
+    if (dpi <= kDesignDpi || !LoadRescaled(FindResourceBytes(id, kDoubleSizeType), 2 * kDesignDpi, dpi, image))
+        LoadRescaled(file, kDesignDpi, dpi, image);
     return ECoreError::None;
 }

@@ -3,7 +3,7 @@
 #include "framework/Drawing.h"
 
 int CItemTexts::Insert(const CItemList& list, int position, std::wstring_view drawnText, const std::wstring& ownText) {
-    const int index = list.InsertString(position, ownText);
+    const int index = list.HasWindow() ? list.InsertString(position, ownText) : -1;
     if (index >= 0) {
         m_texts.resize(list.GetCount() - 1); // the list may have been emptied since the last insertion
         m_texts.emplace(m_texts.begin() + index, drawnText.substr(0, kMaxTextLength));

@@ -12,7 +12,11 @@ std::wstring CPluginChildDlg::LoadResString(UINT id) const {
 }
 
 int CPluginChildDlg::LoadResStringW(std::span<wchar_t> buffer, UINT id) const {
-    return buffer.empty() ? 0 : LoadStringW(GetResourceModule(), id, buffer.data(), static_cast<int>(buffer.size()));
+    if (buffer.empty())
+        return 0;
+    const size_t length = LoadResourceString(id).copy(buffer.data(), buffer.size() - 1);
+    buffer[length] = L'\0';
+    return static_cast<int>(length);
 }
 
 void CPluginChildDlg::OnDestroy() {
