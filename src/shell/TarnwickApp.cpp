@@ -1,5 +1,7 @@
 #include "shell/TarnwickApp.h"
 
+#include <stdexcept>
+
 #include "framework/CommonDialogs.h"
 #include "framework/Resources.h"
 #include "platform/ResourceIds.h"
@@ -32,7 +34,10 @@ bool CTarnwickApp::RunFilterDialog() {
     return WithLanguageModule([this] {
         const MainDlgServices services = MakeServices();
         CBrushToolMainDlg dialog(services);
-        return dialog.DoModal() == IDOK;
+        const int answer = dialog.DoModal();
+        if (answer == CDialog::kFailed) // which the host must not take for the user's Cancel
+            throw std::runtime_error("the main window cannot be made");
+        return answer == IDOK;
     });
 }
 

@@ -64,7 +64,7 @@ TEST_F(MainWindowControls, TheWindowOpensCentredAndThenExactlyWhereItWasButAlway
     EXPECT_EQ(reopen(), (Edges{work.right - 800, 40, work.right, 740}));
 }
 
-TEST_F(MainWindowControls, AWindowThatCannotBeSetUpEndsWithCancel) {
+TEST_F(MainWindowControls, AWindowThatCannotBeSetUpFails) {
     struct CPanelWithoutTemplate : CControlsDlg {
         UINT GetTemplateId() const override { return 1; }
     } panel;
@@ -77,7 +77,7 @@ TEST_F(MainWindowControls, AWindowThatCannotBeSetUpEndsWithCancel) {
     EXPECT_EQ(m_dialog->Item(IDC_PANEL), m_genericPanel.Handle());
 
     m_services.tools.genericPanel = &panel;
-    EXPECT_EQ(Construct().DoModal(), IDCANCEL);
+    EXPECT_EQ(Construct().DoModal(), CDialog::kFailed);
     m_dialog.reset();
 }
 

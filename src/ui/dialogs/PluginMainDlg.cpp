@@ -34,7 +34,7 @@ bool CPluginMainDlg::OnInitDialog() {
     m_settings.LoadFromRegistry();
     m_images.Open(*m_pHost->GetResultImage());
     if (!CreateWindows()) {
-        EndDialog(IDCANCEL);
+        EndDialog(kFailed);
         return false;
     }
 
