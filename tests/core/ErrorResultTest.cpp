@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "support/MemoryShortage.h"
+
 using enum ECoreError;
 
 namespace {
@@ -79,3 +81,15 @@ TEST(ErrorResult, TakesTextsOnlyFromARegisteredModuleAndNeverAsAFormat) {
     UnregisterErrorModule(module);
 }
 #endif
+
+TEST(ErrorResult, OneThatCannotBeAllocatedIsOutOfMemoryAndIsThrownUnlessRead) {
+    const auto failWithoutMemory = [] {
+        CErrorRef handle;
+        const CMemoryShortage shortage;
+        CreateError(handle, BadArgument);
+        return handle;
+    };
+    EXPECT_EQ(failWithoutMemory().Code(), OutOfMemory);
+    EXPECT_EQ(ThrownBy([&] { failWithoutMemory(); }), OutOfMemory);
+    EXPECT_EQ(ThrownBy([&] { failWithoutMemory().Code(); }), None);
+}

@@ -12,10 +12,8 @@
 #include "core/image/RawBuffer.h"
 #include "core/image/RowLock.h"
 #include "core/memory/MemBlockManager.h"
+#include "support/MemoryShortage.h"
 #include "support/TestImages.h"
-#ifndef _WIN32
-#include "FailingCalls.h"
-#endif
 
 using enum EPixelType;
 using enum ECoreError;
@@ -179,11 +177,21 @@ TEST(BandedImage, ABadArgumentGivesItsCodeAndChangesNothing) {
     EXPECT_EQ(CopyChannel(image, NoiseImage(100, 5, Grey8), 0, 0).Code(), BadArgument);
     EXPECT_EQ(CopyChannel(image, other, 1, 0).Code(), BadArgument);
     EXPECT_FALSE(image.Premultiply());
-#ifndef _WIN32
-    FailNextCall("VirtualAlloc");
-    EXPECT_EQ(image.CopyFrom(other).Code(), OutOfMemory);
-#endif
     EXPECT_EQ(BytesOfImage(image), BytesOfImage(NoiseImage(100, 4, Grey8)));
+}
+
+TEST(BandedImage, KeepsItsPixelsWhenThereIsNoMemoryForACopy) {
+    const CBandedImage before = NoiseImage(3, 2, Grey8);
+    const CBandedImage source = NoiseImage(2, kBandRows + 1, Indexed8);
+    CBandedImage image;
+    ECoreError code = None;
+    FailEachAllocation({.prepare = [&] { image = before; },
+                        .work = [&] { code = image.CopyFrom(source).Code(); },
+                        .check =
+                            [&](bool struck) {
+                                EXPECT_EQ(code, struck ? OutOfMemory : None);
+                                EXPECT_EQ(BytesOfImage(image), BytesOfImage(struck ? before : source));
+                            }});
 }
 
 TEST(BandedImage, CropsItselfAfterWritingLockedRowsBack) {

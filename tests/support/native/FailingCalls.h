@@ -1,4 +1,5 @@
 // Makes a call of the stand-in for Windows fail, to reach the code that handles it.
+// A lack of memory for objects and images comes from support/MemoryShortage.h.
 #pragma once
 
 #include <string_view>

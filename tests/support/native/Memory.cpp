@@ -92,7 +92,7 @@ UINT GlobalFlags(HGLOBAL handle) {
 }
 
 void* VirtualAlloc(void*, SIZE_T size, DWORD, DWORD) {
-    return size == 0 || size > kMostBytes || CallFails(__func__) ? nullptr : std::calloc(size, 1);
+    return size == 0 || size > kMostBytes ? nullptr : std::calloc(size, 1);
 }
 
 BOOL VirtualFree(void* address, SIZE_T, DWORD) {

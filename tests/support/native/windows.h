@@ -111,7 +111,7 @@ SIZE_T GlobalSize(HGLOBAL memory);
 UINT GlobalFlags(HGLOBAL memory);
 
 constexpr DWORD MEM_COMMIT = 0x1000, MEM_RESERVE = 0x2000, MEM_RELEASE = 0x8000, PAGE_READWRITE = 4;
-void* VirtualAlloc(void* address, SIZE_T size, DWORD type, DWORD protection);
+extern "C" void* VirtualAlloc(void* address, SIZE_T size, DWORD type, DWORD protection);
 BOOL VirtualFree(void* address, SIZE_T size, DWORD type);
 
 // ---- Temporary files and their mappings
