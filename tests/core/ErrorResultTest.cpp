@@ -92,4 +92,9 @@ TEST(ErrorResult, OneThatCannotBeAllocatedIsOutOfMemoryAndIsThrownUnlessRead) {
     EXPECT_EQ(failWithoutMemory().Code(), OutOfMemory);
     EXPECT_EQ(ThrownBy([&] { failWithoutMemory(); }), OutOfMemory);
     EXPECT_EQ(ThrownBy([&] { failWithoutMemory().Code(); }), None);
+    EXPECT_EQ(ThrownBy([] {
+                  const CMemoryShortage shortage;
+                  const CErrorRef unread(BadArgument);
+              }),
+              OutOfMemory);
 }
