@@ -24,11 +24,18 @@ std::atomic<int> g_allocationsLeft = 0;
 std::atomic<const std::set<uint64_t>*> g_triedPaths = nullptr;
 std::atomic<uint64_t> g_struckPath = 0;
 
+// The first three frames are this file's. Optimised code has few frames, and a trial under Wine is slow.
+#ifdef _WIN32
+constexpr int kPathFrames = 5;
+#else
+constexpr int kPathFrames = 7;
+#endif
+
 // A hash of the innermost return addresses.
 uint64_t CallPath() {
     struct Walk {
         uint64_t hash = 0;
-        int framesLeft = 7;
+        int framesLeft = kPathFrames;
     } walk;
     const auto visit = [](_Unwind_Context* frame, void* state) {
         auto& [hash, framesLeft] = *static_cast<Walk*>(state);

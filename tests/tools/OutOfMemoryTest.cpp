@@ -106,6 +106,8 @@ protected:
     MarkPointList m_foreground;
 };
 
+// Under Wine, where starting a thread is slow, the main window's tests do this.
+#ifndef _WIN32
 template <class Command>
 class ToolOutOfMemory : public OutOfMemory {};
 
@@ -116,6 +118,7 @@ TYPED_TEST(ToolOutOfMemory, FailsTheRunWithOneMessageAndTheNextRunWorks) {
     TypeParam command;
     this->ExpectRunFailsCleanlyAndTheNextWorks(command);
 }
+#endif
 
 TEST_F(OutOfMemory, LeavesTheFormerBrushWhenAnotherCannotBeBuilt) {
     CBrushHolder holder;
