@@ -20,7 +20,7 @@ constexpr PictureButtonSetup Flat(UINT control, UINT picture, UINT tooltip) {
 
 constexpr PictureButtonSetup Frameless(UINT control, UINT picture, UINT pressedPicture, UINT tooltip,
                                        UINT caption = 0) {
-    return {control, picture, pressedPicture, tooltip, EPictureButtonStyle::StylePictureOnly, caption};
+    return {control, picture, pressedPicture, tooltip, EPictureButtonStyle::StylePictureOnly, caption, /*smallCaption=*/true};
 }
 
 constexpr PictureButtonSetup kButtons[] = {
