@@ -130,10 +130,12 @@ int CPluginMainDlg::GetPanelTop() const {
 // ---- The place on the screen
 
 void CPluginMainDlg::RestorePlacement() {
-    const int left = m_settings.GetInt(EParameterId::DialogPlacementLeft);
-    const int top = m_settings.GetInt(EParameterId::DialogPlacementTop);
     const SIZE stored = {m_settings.GetInt(EParameterId::DialogWidth), m_settings.GetInt(EParameterId::DialogHeight)};
-    const SIZE size = Larger(stored, m_minSize);
+    const SIZE expected = Larger(stored, m_defaultSize);
+    const SIZE size = Larger(expected, m_minSize);
+    // At a high DPI the controls need more than the default size, and the window grows around its centre.
+    const int left = m_settings.GetInt(EParameterId::DialogPlacementLeft) - (size.cx - expected.cx) / 2;
+    const int top = m_settings.GetInt(EParameterId::DialogPlacementTop) - (size.cy - expected.cy) / 2;
     const RECT window = {left, top, left + size.cx, top + size.cy};
     Move(MovedInto(WorkAreaNear(window), window));
 }
