@@ -20,7 +20,8 @@ constexpr PictureButtonSetup Flat(UINT control, UINT picture, UINT tooltip) {
 
 constexpr PictureButtonSetup Frameless(UINT control, UINT picture, UINT pressedPicture, UINT tooltip,
                                        UINT caption = 0) {
-    return {control, picture, pressedPicture, tooltip, EPictureButtonStyle::StylePictureOnly, caption, /*smallCaption=*/true};
+    constexpr bool kSmallCaption = true; // as on the panels' buttons
+    return {control, picture, pressedPicture, tooltip, EPictureButtonStyle::StylePictureOnly, caption, kSmallCaption};
 }
 
 constexpr PictureButtonSetup kButtons[] = {
