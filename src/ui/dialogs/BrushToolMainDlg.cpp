@@ -6,6 +6,7 @@
 #include "commands/GenericCommand.h"
 #include "framework/CommandUI.h"
 #include "framework/Resources.h"
+#include "platform/Com.h"
 #include "platform/ResourceIds.h"
 #include "ui/controls/StaticWithTooltip.h"
 #include "ui/controls/TCButton.h"
@@ -89,6 +90,7 @@ CBrushToolMainDlg::~CBrushToolMainDlg() {
 }
 
 bool CBrushToolMainDlg::OnInitDialog() {
+    const CComScope com; // or each button's picture would start COM, and load the decoder, anew
     for (const UINT id : kRightColumn)
         RecordAnchor(id);
     for (const PictureButtonSetup& setup : kButtons)
