@@ -162,7 +162,6 @@
 #define IDS_CONFIRM_OVERWRITE_PRESET 32802
 #define IDS_PRESET_NAME_REFUSED 400
 #define IDS_PRESET_SAVE_FAILED 401
-#define IDS_OUT_OF_MEMORY 402
 
 // The texts of the core's error codes: a text's id is its code.
 #define IDS_ERROR_CANCELLED 100

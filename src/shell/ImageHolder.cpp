@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/ParallelRows.h"
 #include "core/image/ContentBounds.h"
 #include "shell/HostPixels.h"
 
@@ -30,11 +31,11 @@ bool CImageHolder::ReadFromHost() {
         return true;
 
     m_resultImage.Create(m_cropRect.right - m_cropRect.left, m_cropRect.bottom - m_cropRect.top, layout->type);
-    for (int y = 0; y < m_resultImage.Height(); ++y) {
+    ForEachRowInParallel(m_resultImage.Width(), m_resultImage.Height(), [&](int y) {
         const uint8_t* hostRow = HostRow(record.inData, record.inRowBytes, m_cropRect.top + y);
         layout->read(m_resultImage.Row(y), hostRow + m_cropRect.left * layout->pixelBytes, record.planes,
                      m_resultImage.Width());
-    }
+    });
     m_originalImage = m_resultImage;
     return true;
 }
@@ -70,14 +71,14 @@ bool CImageHolder::WriteToHost() const {
 
     // The host does not fill the output, so what lies outside the crop, and every further plane, comes from the input.
     const size_t rowBytes = static_cast<size_t>(record.outRect.Width()) * layout->pixelBytes;
-    for (int y = 0; y < record.outRect.Height(); ++y) {
+    ForEachRowInParallel(record.outRect.Width(), record.outRect.Height(), [&](int y) {
         uint8_t* hostRow = HostRow(record.outData, record.outRowBytes, y);
         std::memmove(hostRow, HostRow(record.inData, record.inRowBytes, y), rowBytes);
         if (y >= m_cropRect.top && y < m_cropRect.bottom) {
             layout->write(hostRow + m_cropRect.left * layout->pixelBytes, m_resultImage.Row(y - m_cropRect.top),
                           record.planes, m_resultImage.Width());
         }
-    }
+    });
     return true;
 }
 
