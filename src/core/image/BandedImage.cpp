@@ -25,7 +25,8 @@ CBandedImage::CBandedImage(CBandedImage&& other) noexcept : CBandedImage() {
 }
 
 CBandedImage& CBandedImage::operator=(const CBandedImage& other) {
-    Assign(other);
+    if (&other != this)
+        Assign(other);
     return *this;
 }
 
