@@ -1,8 +1,11 @@
 #include "shell/ImageHolder.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 #include "Layers.h"
 #include "support/TestImages.h"
@@ -38,6 +41,33 @@ void SelectTwoPixels(HostLayer& layer) {
     layer.selection[2 * layer.width + 3] = 255;
     layer.selection[4 * layer.width + 5] = 1;
 }
+
+// Address space for rows that lie `stride` bytes apart; only the first page of each row has memory.
+class CFarRows {
+public:
+    CFarRows(int rows, int32_t stride) : m_stride(stride) {
+        m_base = static_cast<uint8_t*>(VirtualAlloc(nullptr, size_t(rows) * stride, MEM_RESERVE, PAGE_NOACCESS));
+        for (int y = 0; m_base && y < rows; ++y) {
+            if (!VirtualAlloc(Row(y), 4096, MEM_COMMIT, PAGE_READWRITE))
+                Free();
+        }
+    }
+    CFarRows(const CFarRows&) = delete;
+    CFarRows& operator=(const CFarRows&) = delete;
+    ~CFarRows() { Free(); }
+
+    uint8_t* Base() const { return m_base; }
+    uint8_t* Row(int y) const { return m_base + ptrdiff_t{y} * m_stride; }
+
+private:
+    void Free() {
+        if (m_base)
+            VirtualFree(std::exchange(m_base, nullptr), 0, MEM_RELEASE);
+    }
+
+    int32_t m_stride;
+    uint8_t* m_base = nullptr;
+};
 
 } // namespace
 
@@ -120,4 +150,53 @@ TEST(ImageHolder, WritesNothingOfAnImageThatNoLongerFits) {
         EXPECT_FALSE(exchange.holder.WriteToHost());
     }
     EXPECT_EQ(exchange.Output(), Bytes(layer.pixels.size(), CHostExchange::kUnwritten));
+}
+
+// Rows further apart than 2 GiB in all, as in a host that pads its rows generously.
+TEST(ImageHolder, ReachesRowsThatLieGigabytesApart) {
+    if (sizeof(void*) < 8)
+        GTEST_SKIP() << "a 32-bit process has no room for such buffers";
+    constexpr int kRows = 3;
+    constexpr int32_t kStride = 0x7FFF0000;
+    const CFarRows input(kRows, kStride);
+    const CFarRows output(kRows, kStride);
+    const CFarRows mask(kRows, kStride);
+    ASSERT_TRUE(input.Base() && output.Base() && mask.Base());
+
+    struct {
+        FilterRecord fields;
+        uint8_t rest[512];
+    } storage{};
+    FilterRecord& record = storage.fields;
+    record.imageMode = plugInModeRGBColor;
+    record.planes = 4;
+    record.inLayerPlanes = 3;
+    record.inTransparencyMask = 1;
+    record.inRect = record.outRect = record.maskRect = {0, 0, kRows, 2};
+    record.inData = input.Base();
+    record.outData = output.Base();
+    record.maskData = mask.Base();
+    record.inRowBytes = record.outRowBytes = record.maskRowBytes = kStride;
+    record.haveMask = true;
+    for (int y = 0; y < kRows; ++y) {
+        for (int i = 0; i < 8; ++i)
+            input.Row(y)[i] = static_cast<uint8_t>(16 * y + i);
+        mask.Row(y)[0] = mask.Row(y)[1] = y == 0 ? 0 : 255; // the work begins at row 1
+    }
+
+    CImageHolder holder;
+    holder.SetFilterRecord(&record);
+    ASSERT_TRUE(holder.ReadFromHost());
+    const CBandedImage& image = *holder.GetResultImage();
+    ASSERT_EQ(image.Height(), 2);
+    EXPECT_EQ(BytesOfImage(image), (Bytes{18, 17, 16, 19, 22, 21, 20, 23, 34, 33, 32, 35, 38, 37, 36, 39}));
+
+    holder.GetResultImage()->Row(1)[3] = 99;
+    ASSERT_TRUE(holder.WriteToHost());
+    for (int y = 0; y < kRows; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(output.Row(y)[0], 16 * y);
+        EXPECT_EQ(output.Row(y)[3], y == 2 ? 99 : 16 * y + 3);
+        EXPECT_EQ(output.Row(y)[7], 16 * y + 7);
+    }
 }
