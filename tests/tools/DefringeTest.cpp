@@ -254,6 +254,16 @@ TEST_F(Defringe, NeedsRoomABandAndBothSides) {
     EXPECT_EQ(code(WithAlpha(m_disc, [](int, int) { return 128; })), 101);
     EXPECT_EQ(code(NoiseImage(151, 140, EPixelType::Bgra8)), 101);
 
+    // A pixel of its own borders on nothing, so only its marks make seeds.
+    Set(Feathering, 0);
+    m_band = PaintedMask(1, 1, [](int, int) { return 255; });
+    m_foreground = {{0, 0}};
+    EXPECT_EQ(code(NoiseImage(1, 1, EPixelType::Bgra8)), 101);
+    m_background = {{0, 0}};
+    EXPECT_EQ(code(NoiseImage(1, 1, EPixelType::Bgra8)), 101);
+    m_foreground.clear();
+    EXPECT_EQ(code(NoiseImage(1, 1, EPixelType::Bgra8)), 101);
+
     const CBandedImage empty;
     Bind(IterForeBackMask, &empty);
     EXPECT_EQ(code(m_cutOut), -1);

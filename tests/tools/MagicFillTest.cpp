@@ -2,6 +2,7 @@
 #include "tools/magicfill/CmdFisher.h"
 #include "tools/magicfill/FisherObj.h"
 #include "tools/magicfill/Peeling.h"
+#include "tools/magicfill/TransferCurve.h"
 
 namespace {
 
@@ -82,6 +83,26 @@ TEST(TransferCurve, DegenerateThresholdsGiveAHardStep) {
         std::fill(expected.begin() + c.step, expected.end(), 255);
         EXPECT_EQ(BuildAlphaTable(c.thresholds, 1.2), expected) << c.step;
     }
+}
+
+// Summed in single precision, a class can pass 100 percent by a little. Where the other class has not begun, that
+// bin is as unlikely to be the foreground as one where the class ends just short of 100.
+TEST(TransferCurve, TakesACumulativePercentageBeyondAHundredAsItComes) {
+    AxisStats stats;
+    stats.fore.lo = 500, stats.fore.med = 550, stats.fore.hi = 600, stats.fore.deviation = 10;
+    stats.back.lo = 400, stats.back.med = 450, stats.back.hi = 520, stats.back.deviation = 10;
+    for (int bin = 0; bin < kBinCount; ++bin) {
+        stats.fore.cumulative[bin] = static_cast<float>(std::clamp(bin - 500, 0, 100));
+        stats.back.cumulative[bin] = static_cast<float>(std::clamp((bin - 400) * 100 / 120, 0, 100));
+    }
+    const auto thresholdsWith = [&](float backAt480) {
+        AxisStats changed = stats;
+        changed.back.cumulative[480] = backAt480;
+        const CurveThresholds thresholds = FindThresholds(changed);
+        return std::tuple{thresholds.lowerBin, thresholds.upperBin, thresholds.crossing};
+    };
+    EXPECT_EQ(thresholdsWith(100.00001F), thresholdsWith(99.9F));
+    EXPECT_NE(thresholdsWith(100), thresholdsWith(99.9F)); // 0 / 0
 }
 
 TEST_F(MagicFill, SeparatesTwoColoursAndKeepsWithinTheInputsAlpha) {

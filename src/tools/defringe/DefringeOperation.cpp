@@ -57,10 +57,18 @@ CBandedImage FindSeeds(CProgressRange& parent, const DefringeInputs& inputs, EMa
     return seeds;
 }
 
+// Empty without a seed. The bounds of nothing are not empty in an image of one pixel.
+RECT SeedBounds(const CBandedImage& seeds) {
+    const RECT bounds = FindContentBounds(seeds, false);
+    if (seeds.Width() == 1 && seeds.Height() == 1 && seeds.Row(0)[0] == 0)
+        return {};
+    return bounds;
+}
+
 // Empty when either mask is.
 RECT WorkRectAround(const CBandedImage& backSeeds, const CBandedImage& foreSeeds) {
-    const RECT back = FindContentBounds(backSeeds, false);
-    const RECT fore = FindContentBounds(foreSeeds, false);
+    const RECT back = SeedBounds(backSeeds);
+    const RECT fore = SeedBounds(foreSeeds);
     RECT work{};
     if (!IsRectEmpty(&back) && !IsRectEmpty(&fore)) {
         RECT around{};

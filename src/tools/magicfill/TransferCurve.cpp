@@ -47,8 +47,10 @@ float LogOfFloat(float value) {
     return static_cast<float>(std::log(static_cast<double>(value)));
 }
 
+// Only 0 / 0 has no answer. A whole that rounding has taken just below 0 still gives a likelihood, after clamping.
 float Share(float part, float whole) {
-    return whole > 0 ? part / whole : kEvenOdds;
+    const float share = part / whole;
+    return std::isnan(share) ? kEvenOdds : share;
 }
 
 // A likelihood of the foreground for every bin: `inside` from threshold to threshold, constant beyond.
