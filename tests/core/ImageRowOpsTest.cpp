@@ -6,6 +6,7 @@
 #include "core/ProgressRange.h"
 #include "core/rowops/RowOpDefChannel.h"
 #include "core/rowops/RowOpDefRowCopy.h"
+#include "support/MemoryShortage.h"
 #include "support/TestImages.h"
 
 namespace {
@@ -44,6 +45,26 @@ TEST(ImageRowOps, WritesNothingWhenItCannotDoAll) {
     EXPECT_THROW(destination.ConvertFrom(source), CErrorResult);
     EXPECT_THROW(destination.ConvertRectFrom({0, -1, 4, 3}, source, square), CErrorResult);
     EXPECT_EQ(BytesOfImage(destination), before);
+}
+
+// A conversion chain takes its temporary rows once for all rows: without them nothing is written.
+TEST(ImageRowOps, ConvertsThroughAChainWithoutAnAllocationPerRow) {
+    const CBandedImage source = NoiseImage(5, 300, Grey16, 1);
+    const CBandedImage before = NoiseImage(5, 300, Indexed4, 2);
+    CBandedImage destination;
+    bool finished = false;
+    FailEachAllocation({.prepare = [&] { destination = NoiseImage(5, 300, Indexed4, 2); },
+                        .work = [&] { finished = destination.ConvertFrom(source); },
+                        .check =
+                            [&](bool struck) {
+                                EXPECT_EQ(finished, !struck);
+                                if (struck) {
+                                    EXPECT_EQ(BytesOfImage(destination), BytesOfImage(before));
+                                }
+                            }});
+    ASSERT_TRUE(finished);
+    const Bytes converted = BytesOfImage(destination);
+    EXPECT_NE(converted, BytesOfImage(before));
 }
 
 TEST(ImageRowOps, ReportsEachRowAndStopsWhenAsked) {

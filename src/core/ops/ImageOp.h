@@ -1,6 +1,8 @@
 // An operation that makes a destination image from a source image as one unit.
 #pragma once
 
+#include <array>
+
 #include "core/ErrorResult.h"
 #include "core/Geometry.h"
 
@@ -17,6 +19,15 @@ struct ImageOpParams {
     const CBandedImage* mask = nullptr;
     RECT maskRect{}; // in the destination
     bool keepAlpha = false;
+
+    // For operations of their own: no operation of the core reads these. Apply sets the rectangles to the
+    // destination's size.
+    std::array<RECT, 3> rects{};
+    void* userData = nullptr;
+    double scale = 1.0;
+    int32_t option1 = 0;
+    int64_t option2 = 0;
+    int32_t option3 = 0;
 };
 
 // It keeps no state between runs. The images and the progress range belong to the caller.

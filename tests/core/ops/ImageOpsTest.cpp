@@ -28,6 +28,36 @@ CBandedImage Rotated(const CBandedImage& source, int degrees) {
     return result;
 }
 
+// Notes what it is handed.
+class CProbeOp : public CImageOp {
+public:
+    CProbeOp() : CImageOp(EImageOpId::Transform90) {}
+    bool IsSupported() const override { return true; }
+    ECoreError Run(const ImageOpParams& params) override {
+        m_params = params;
+        return ECoreError::NoData;
+    }
+
+    ImageOpParams m_params;
+};
+
+TEST(ImageOp, AppliesAtTheDestinationsSizeAndEstimatesItsTime) {
+    CBandedImage destination = NoiseImage(5, 3, Grey8);
+    const CBandedImage source = NoiseImage(2, 2, Grey8);
+    CProbeOp op;
+    EXPECT_TRUE(op.Apply(&destination, &source).Is(ECoreError::NoData));
+    const ImageOpParams& params = op.m_params;
+    EXPECT_EQ(std::tuple(params.destination, params.source, params.mask), std::tuple(&destination, &source, nullptr));
+    for (const RECT& rect : params.rects)
+        EXPECT_EQ(std::tuple(rect.left, rect.top, rect.right, rect.bottom), std::tuple(0, 0, 5, 3));
+    EXPECT_TRUE(IsRectEmpty(&params.maskRect));
+    EXPECT_EQ(std::tuple(params.keepAlpha, params.scale), std::tuple(false, 1.0));
+
+    EXPECT_DOUBLE_EQ(op.EstimateTime(1000, 1000) * GetSpeedFactor(), 60.0);
+    const RectD region = op.GetRegion();
+    EXPECT_EQ(std::tuple(region.left, region.top, region.right, region.bottom), std::tuple(0.0, 0.0, 1.0, 1.0));
+}
+
 TEST(IoTransform90, EveryOrientationOfEveryPixelSizeFollowsTheMatrix) {
     constexpr int kWidth = 131; // more than a tile
     constexpr int kHeight = 134;
@@ -138,8 +168,11 @@ TEST(InvertImage, InvertsTheDestinationsPaletteInPlaceOfItsIndices) {
 
 TEST(InvertImage, ReportsBadArgumentsAndCancellation) {
     const CBandedImage source = NoiseImage(3, 3, Grey8);
-    for (CBandedImage destination : {NoiseImage(2, 3, Grey8), NoiseImage(3, 2, Grey8), NoiseImage(3, 3, Bgr8)})
+    for (CBandedImage destination : {NoiseImage(2, 3, Grey8), NoiseImage(3, 2, Grey8), NoiseImage(3, 3, Bgr8)}) {
+        const Bytes before = BytesOfImage(destination);
         EXPECT_TRUE(InvertImage(nullptr, &source, &destination).Is(ECoreError::BadArgument));
+        EXPECT_EQ(BytesOfImage(destination), before);
+    }
 
     CBandedImage larger = NoiseImage(4, 4, Grey8);
     CCancelledProgress progress;
