@@ -131,6 +131,20 @@ TEST_F(Memory, EveryKindTravelsThroughGlobalMemory) {
     }
 }
 
+TEST_F(Memory, AnAdoptedHandleBringsItsOwnersLocks) {
+    HGLOBAL handle = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 64);
+    GlobalLock(handle);
+    GlobalLock(handle);
+    CMemBlock* block = m_manager.AdoptHGlobal(handle, MemGlobal);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(handle, nullptr);
+    EXPECT_EQ(block->GetLockCount(), 2);
+    ASSERT_TRUE(m_manager.Resize(block, 128, true));
+    EXPECT_EQ(block->GetLockCount(), 0);
+    EXPECT_EQ(m_manager.Statistics().bytes, m_before.bytes + 128);
+    EXPECT_TRUE(m_manager.Free(block));
+}
+
 TEST_F(Memory, CountsMoreThanTwoGigabytes) {
     constexpr uint64_t kGigabyte = 1 << 30;
     const BinHandle files[] = {BinAlloc(0, kGigabyte), BinAlloc(0, kGigabyte), BinAlloc(0, kGigabyte)};

@@ -41,6 +41,8 @@ CacheSlot* FindCacheSlot(Palette palette) {
 PaletteSearchAccel::PaletteSearchAccel(bool remembersResults) : m_results(remembersResults ? kResultSlots : 0) {}
 
 uint16_t PaletteSearchAccel::Find(int red, int green, int blue, Palette palette) {
+    if ((red | green | blue) & ~0xFF) // no bucket holds such a colour
+        return NearestPaletteIndex(red, green, blue, palette);
     if (m_results.empty())
         return SearchBucket(red, green, blue, palette);
     const int32_t color = red << 16 | green << 8 | blue;

@@ -70,6 +70,12 @@ TEST(ColorValue, GettersFailForWhatItDoesNotHold) {
     EXPECT_EQ(value, 77);
     EXPECT_EQ(indexOnly.GetRed(kPalette), -1);
     EXPECT_EQ(IndexOf(indexOnly, {}), 5);
+
+    // The 16-bit getters ask for nothing, and a colour that was never set is transparent black.
+    std::array<int, 5> values{1, 1, 1, 1, 1};
+    CColorValue().GetRgba16(values[0], values[1], values[2], values[3]);
+    CColorValue().GetGrey16(values[4]);
+    EXPECT_EQ(values, (std::array{0, 0, 0, 0, 0}));
 }
 
 TEST(ColorValue, MatchesFromTheLeastSufficientTolerance) {

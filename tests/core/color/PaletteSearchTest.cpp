@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 namespace {
@@ -32,6 +33,10 @@ TEST(PaletteSearch, TheAcceleratorAgreesWithThePlainScan) {
             ASSERT_EQ(NearestPaletteIndex(red, green, blue, palette, &accel),
                       NearestPaletteIndex(red, green, blue, palette));
         }
+        // Levels outside 0 to 255, as a colour's setters pass them on, fall in no bucket.
+        for (const auto& [red, green, blue] : {std::array{300, 0, 0}, {-1, 128, 0}, {0, 0, 1 << 20}})
+            EXPECT_EQ(NearestPaletteIndex(red, green, blue, palette, &accel),
+                      NearestPaletteIndex(red, green, blue, palette));
     }
 }
 
