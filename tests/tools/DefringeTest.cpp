@@ -188,8 +188,62 @@ TEST(BorderMask, MarksEitherSideOfAStepInLightnessAndKeepsAlpha) {
     EXPECT_EQ(BuildBorderMask(nullptr, &deep, target, true, 129, space).Code(), ECoreError::UnsupportedType);
 }
 
-TEST(UnmixPixel, IsDefinedWhenAllThreeColoursAreOne) {
+// The unmixing written out step by step, on red, green and blue as integers.
+BgraPixel UnmixPlainly(BgrPixel observed, BgrPixel fore, BgrPixel back) {
+    using Rgb = std::array<int, 3>;
+    const Rgb o{observed.red, observed.green, observed.blue};
+    const Rgb f{fore.red, fore.green, fore.blue};
+    const Rgb k{back.red, back.green, back.blue};
+    const auto distance = [](const Rgb& a, const Rgb& b, double brightnessWeight) {
+        const int p = (a[0] - a[1]) - (b[0] - b[1]);
+        const int q = (2 * a[2] - a[1] - a[0]) - (2 * b[2] - b[1] - b[0]);
+        const int s = (a[0] + a[1] + a[2]) - (b[0] + b[1] + b[2]);
+        return std::sqrt(static_cast<double>(p * p) + q * q + brightnessWeight * (s * s));
+    };
+    const double h = distance(f, k, 0.5);
+    const double e = h == 0 ? 0 : std::clamp(distance(o, k, 0.5) / (h + 1), 0.0, 1.0);
+    Rgb color{};
+    for (int c = 0; c < 3; ++c) {
+        int u = std::max(o[c] - static_cast<int>(k[c] * (1 - e)), 0);
+        if (e > 0.01)
+            u = static_cast<int>(std::min(u / e, 255.0));
+        color[c] = static_cast<int>(f[c] * (1 - e) + u * e);
+    }
+
+    const double dok = distance(o, k, 1);
+    const double dof = distance(o, f, 1);
+    const double dfk = distance(f, k, 1);
+    const double sum = dok * dok + dof * dof;
+    double v = 0;
+    if (sum > 0) {
+        const double ak = dok / (dfk + 1);
+        const double af = 1 - dof / (dfk + 1);
+        v = (ak * (dok * dok) / sum + af * (dof * dof) / sum) / ((dok * dok) / sum + (dof * dof) / sum);
+        v = v > 1 ? 1 : v <= 0 ? 0 : v;
+    }
+    Rgb blend{};
+    for (int c = 0; c < 3; ++c)
+        blend[c] = static_cast<int>(std::min((1 - v) * o[c] + v * k[c], 255.0));
+    const int alpha = static_cast<int>(255 * std::clamp(distance(o, blend, 1) / (distance(f, blend, 1) + 1), 0.0, 1.0));
+    return {static_cast<uint8_t>(color[2]), static_cast<uint8_t>(color[1]), static_cast<uint8_t>(color[0]),
+            static_cast<uint8_t>(alpha)};
+}
+
+TEST(UnmixPixel, FollowsTheFormulasAndIsDefinedWhenAllThreeColoursAreOne) {
     EXPECT_EQ(UnmixPixel({9, 8, 7}, {9, 8, 7}, {9, 8, 7}), (BgraPixel{9, 8, 7, 0}));
+    std::mt19937 random(3);
+    // Few levels, so that equal channels and equal colours come up often.
+    const auto color = [&](int levels) {
+        const auto level = [&] { return static_cast<uint8_t>(random() % levels * (255 / (levels - 1))); };
+        return BgrPixel{level(), level(), level()};
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const int levels = i % 2 == 0 ? 256 : 4;
+        const BgrPixel observed = color(levels);
+        const BgrPixel fore = color(levels);
+        const BgrPixel back = color(levels);
+        ASSERT_EQ(UnmixPixel(observed, fore, back), UnmixPlainly(observed, fore, back)) << i;
+    }
 }
 
 class Defringe : public ToolTest<CCmdDefringe> {
