@@ -150,8 +150,13 @@ TEST_F(MainWindowControls, APlainDialogsViewKeepsItsMarginsAndGetsTheWheelUnderT
     dialog.m_pHost = &m_layer;
     ASSERT_TRUE(dialog.Create(IDD_MAIN, nullptr));
     const RECT view = dialog.ItemRect(IDC_IMAGE_VIEW);
-    dialog.Move(Enlarged(dialog.WindowRect(), 100, 50));
+    const RECT window = dialog.WindowRect();
+    dialog.Move(Enlarged(window, 100, 50));
     EXPECT_EQ(EdgesOf(dialog.ItemRect(IDC_IMAGE_VIEW)), EdgesOf(Enlarged(view, 100, 50)));
+    MINMAXINFO limits = {};
+    dialog.Send(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, window.right - window.left); // no smaller than when the view was made
+    EXPECT_EQ(limits.ptMinTrackSize.y, window.bottom - window.top);
 
     dialog.Show();
     dialog.View()->SetZoom(4, kNoAnchor);
