@@ -93,31 +93,36 @@ TEST(Contour, NeedsAGreyImageAndARegion) {
 // Inside, over two corners, and beside the image.
 constexpr POINT kCentres[] = {{30, 25}, {0, 0}, {65, 45}, {-100, 20}};
 
+// A layer of one pixel, one row or one column as well.
+constexpr SIZE kLayerSizes[] = {{60, 50}, {1, 1}, {9, 1}, {1, 9}};
+
 TEST(BrushStamps, EraseAndRestoreByWeightAndSelection) {
     const CBrushAlpha brush = MakeBrush(40, 40, 100);
-    const CBandedImage before = NoiseImage(60, 50, EPixelType::Bgra8, 1);
-    const CBandedImage original = NoiseImage(60, 50, EPixelType::Bgra8, 2);
-    for (const CBandedImage& selection : {CBandedImage(), NoiseImage(60, 50, EPixelType::Grey8, 3)}) {
-        const auto selected = [&](int x, int y) { return selection.IsValid() ? selection.Row(y)[x] : 255; };
-        for (const POINT centre : kCentres) {
-            CBandedImage image;
-            image.CopyFrom(before);
-            EraseAlphaWithBrush(brush, centre, image, &selection);
-            EXPECT_EQ(BytesOfImage(image), BytesOfImage(WithAlpha(before, [&](int x, int y) {
-                          const int alpha = PixelAt(before, x, y).alpha;
-                          const int kept = (255 - WeightAt(brush, centre, x, y)) * alpha;
-                          return Mixed(alpha, (kept + (kept >> 8) + 128) >> 8, selected(x, y));
-                      })));
+    for (const auto [width, height] : kLayerSizes) {
+        const CBandedImage before = NoiseImage(width, height, EPixelType::Bgra8, 1);
+        const CBandedImage original = NoiseImage(width, height, EPixelType::Bgra8, 2);
+        for (const CBandedImage& selection : {CBandedImage(), NoiseImage(width, height, EPixelType::Grey8, 3)}) {
+            const auto selected = [&](int x, int y) { return selection.IsValid() ? selection.Row(y)[x] : 255; };
+            for (const POINT centre : kCentres) {
+                CBandedImage image;
+                image.CopyFrom(before);
+                EraseAlphaWithBrush(brush, centre, image, &selection);
+                EXPECT_EQ(BytesOfImage(image), BytesOfImage(WithAlpha(before, [&](int x, int y) {
+                              const int alpha = PixelAt(before, x, y).alpha;
+                              const int kept = (255 - WeightAt(brush, centre, x, y)) * alpha;
+                              return Mixed(alpha, (kept + (kept >> 8) + 128) >> 8, selected(x, y));
+                          })));
 
-            image.CopyFrom(before);
-            RestoreAlphaWithBrush(brush, centre, image, original, &selection);
-            EXPECT_EQ(BytesOfImage(image), BytesOfImage(Painted(60, 50, [&](int x, int y) {
-                          const int weight = WeightAt(brush, centre, x, y);
-                          BgraPixel pixel = PixelAt(original, x, y);
-                          pixel.alpha = Mixed(pixel.alpha, Mixed(PixelAt(before, x, y).alpha, pixel.alpha, weight),
-                                              selected(x, y));
-                          return weight == 0 ? PixelAt(before, x, y) : pixel;
-                      })));
+                image.CopyFrom(before);
+                RestoreAlphaWithBrush(brush, centre, image, original, &selection);
+                EXPECT_EQ(BytesOfImage(image), BytesOfImage(Painted(width, height, [&](int x, int y) {
+                              const int weight = WeightAt(brush, centre, x, y);
+                              BgraPixel pixel = PixelAt(original, x, y);
+                              pixel.alpha = Mixed(pixel.alpha, Mixed(PixelAt(before, x, y).alpha, pixel.alpha, weight),
+                                                  selected(x, y));
+                              return weight == 0 ? PixelAt(before, x, y) : pixel;
+                          })));
+            }
         }
     }
 }
@@ -125,19 +130,21 @@ TEST(BrushStamps, EraseAndRestoreByWeightAndSelection) {
 TEST(BrushStamps, WriteValuesOnlyWhereTheBrushIsSolid) {
     const CBrushAlpha brush = MakeBrush(40, 40, 100);
     const auto blank = [](int, int) { return 7; };
-    for (const POINT centre : kCentres) {
-        const auto stamped = [&](int value) {
-            return BytesOfImage(
-                PaintedMask(60, 50, [&](int x, int y) { return WeightAt(brush, centre, x, y) == 255 ? value : 7; }));
-        };
-        CBandedImage a = PaintedMask(60, 50, blank);
-        CBandedImage b = PaintedMask(60, 50, blank);
-        CBandedImage empty;
-        StampBrushValue(brush, centre, &a, 128, &b, 1);
-        StampBrushValue(brush, centre, &empty, 2, &b, 255);
-        StampBrushValue(brush, centre, nullptr, 2, &empty, 3);
-        EXPECT_EQ(BytesOfImage(a), stamped(128));
-        EXPECT_EQ(BytesOfImage(b), stamped(255));
+    for (const auto [width, height] : kLayerSizes) {
+        for (const POINT centre : kCentres) {
+            const auto stamped = [&](int value) {
+                return BytesOfImage(PaintedMask(
+                    width, height, [&](int x, int y) { return WeightAt(brush, centre, x, y) == 255 ? value : 7; }));
+            };
+            CBandedImage a = PaintedMask(width, height, blank);
+            CBandedImage b = PaintedMask(width, height, blank);
+            CBandedImage empty;
+            StampBrushValue(brush, centre, &a, 128, &b, 1);
+            StampBrushValue(brush, centre, &empty, 2, &b, 255);
+            StampBrushValue(brush, centre, nullptr, 2, &empty, 3);
+            EXPECT_EQ(BytesOfImage(a), stamped(128));
+            EXPECT_EQ(BytesOfImage(b), stamped(255));
+        }
     }
 }
 
