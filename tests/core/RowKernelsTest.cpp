@@ -1,6 +1,8 @@
 // The gather, channel, fill and mask kernels.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/rowops/RowOpDefChannel.h"
 #include "core/rowops/RowOpDefRowCopyIndexed.h"
 #include "core/rowops/RowOpDefRowFill.h"
@@ -12,6 +14,45 @@ namespace {
 
 using enum EPixelType;
 using enum EChannel;
+
+using Pairs = std::set<std::pair<int, int>>;
+
+// The (destination, source) pairs over all type ids, NoType among them, for which a lookup finds a kernel.
+Pairs PairsWithKernels(const CRowOpDef& definition, EKernelMode mode) {
+    Pairs pairs;
+    for (int dst = 0; dst <= int(PremulBgraFloat); ++dst)
+        for (int src = 0; src <= int(PremulBgraFloat); ++src)
+            if (definition.FindKernel(EPixelType(dst), EPixelType(src), mode) != NoOpRowKernel)
+                pairs.emplace(dst, src);
+    return pairs;
+}
+
+TEST(RowKernelRegistries, HoldExactlyTheirPairs) {
+    Pairs gathers;
+    for (int type = 1; type <= 15; ++type)
+        gathers.emplace(type, type);
+    Pairs fills;
+    for (int type = 1; type <= 13; ++type)
+        fills.emplace(type, 0);
+    const int32_t indices[] = {0};
+    const struct {
+        std::unique_ptr<CRowOpDef> definition;
+        Pairs plain, fast;
+    } kCases[] = {
+        {std::make_unique<CRowOpDefRowCopyIndexed>(indices), gathers, {}},
+        {std::make_unique<CRowOpDefChannelGet>(Red),
+         {{5, 5}, {5, 6}, {5, 4}, {5, 7}, {5, 8}, {5, 9}, {10, 10}, {10, 11}, {10, 12}, {10, 13}},
+         {}},
+        {std::make_unique<CRowOpDefChannelSet>(Red),
+         {{5, 5}, {6, 5}, {4, 5}, {7, 5}, {8, 5}, {9, 5}, {10, 10}, {11, 10}, {12, 10}, {13, 10}},
+         {}},
+        {std::make_unique<CRowOpDefRowFill>(0), fills, {{7, 0}}},
+    };
+    for (const auto& [definition, plain, fast] : kCases) {
+        EXPECT_EQ(PairsWithKernels(*definition, EKernelMode::KernelPlain), plain) << int(definition->Kind());
+        EXPECT_EQ(PairsWithKernels(*definition, EKernelMode::KernelFast), fast) << int(definition->Kind());
+    }
+}
 
 TEST(RowGather, PicksPixelsOfEveryType) {
     const int32_t indices[] = {19, 3, 2, 2, 0, 8};

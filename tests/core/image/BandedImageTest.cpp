@@ -248,6 +248,30 @@ TEST(ChannelCopy, ChangesOnlyItsChannel) {
     EXPECT_EQ(BytesOfImage(words), (Bytes{1, 2, 9, 10}));
 }
 
+TEST(ChannelCopy, RefusesWhatItCannotCopyAndWritesNothing) {
+    CBandedImage viewed = NoiseImage(3, 2, Bgra8, 3);
+    ASSERT_FALSE(viewed.SetViewType(Bgr8).Failed());
+    const struct {
+        CBandedImage destination, source;
+        int destinationChannel, sourceChannel;
+    } kCases[] = {
+        {NoiseImage(3, 2, Bgra16), NoiseImage(3, 2, Grey8), 3, 0},
+        {NoiseImage(3, 2, Bgra8), NoiseImage(3, 2, Grey8), 4, 0},
+        {NoiseImage(3, 2, Bgra8), NoiseImage(3, 2, Grey8), -1, 0},
+        {NoiseImage(3, 2, Bgra8), NoiseImage(3, 2, Grey8), 0, 1},
+        {NoiseImage(3, 2, Bgra8), NoiseImage(3, 1, Grey8), 0, 0},
+        {NoiseImage(3, 2, Bgr8), viewed, 0, 0},
+        {NoiseImage(3, 2, Indexed4), NoiseImage(3, 2, Indexed4), 0, 0},
+        {NoiseImage(3, 2, Indexed1), NoiseImage(3, 2, Grey8), 0, 0},
+    };
+    for (auto [destination, source, destinationChannel, sourceChannel] : kCases) {
+        const Bytes before = BytesOfImage(destination);
+        EXPECT_EQ(CopyChannel(destination, source, destinationChannel, sourceChannel).Code(), BadArgument)
+            << destination.Type().Name() << " from " << source.Type().Name();
+        EXPECT_EQ(BytesOfImage(destination), before);
+    }
+}
+
 TEST(ContentBounds, EncloseWhatDiffersFromTheBackground) {
     const auto bounds = [](const Bytes& mask, bool white) {
         const RECT rect = FindContentBounds(ImageOfBytes(3, 3, Grey8, mask), white);
