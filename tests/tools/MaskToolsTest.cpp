@@ -45,4 +45,33 @@ TYPED_TEST(MaskTools, EndCleanlyOnTinyFlatAndTransparentLayersWithAnyMarks) {
     }
 }
 
+// The bar only moves forward, stays within 100 percent, and a run takes it close to the end.
+TYPED_TEST(MaskTools, ReportProgressThatOnlyGrowsToTheEnd) {
+    struct CRecordingProgress : CProgressRange {
+        std::vector<int> percents;
+    };
+    const CBandedImage band =
+        PaintedMask(150, 140, [](int x, int y) { return std::abs(SoftDisc::DistanceFromEdge(x, y)) < 7 ? 255 : 0; });
+    this->Bind(IterAnnotation, &band);
+    this->m_foreground = Stroke({40, 75}, {100, 75});
+    this->m_background = Stroke({0, 5}, {149, 5});
+    for (const EParameterId option : {RemoveSpeckle, CleanupFillHoles, Contrast})
+        this->Set(option, 30);
+    const CBandedImage cutOut =
+        WithAlpha(SoftDisc::Picture(), [](int x, int y) { return SoftDisc::DistanceFromEdge(x, y) < 2 ? 255 : 0; });
+
+    const CHurriedClock clock;
+    CRecordingProgress progress;
+    progress.SetOwner(&progress);
+    progress.SetUpdateCallback([](CProgressRange& range, double) {
+        static_cast<CRecordingProgress*>(range.Owner())->percents.push_back(range.Percent());
+        return false;
+    });
+    ASSERT_EQ(this->ExecuteHere(cutOut, &progress), ECoreError::None);
+    ASSERT_FALSE(progress.percents.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(progress.percents));
+    EXPECT_GE(progress.percents.back(), 90);
+    EXPECT_LE(progress.percents.back(), 100);
+}
+
 } // namespace
