@@ -173,6 +173,28 @@ TEST_F(Memory, ATemporaryFileIsMarkedForDeletionWhileItIsInUse) {
     }
     EXPECT_FALSE(UniqueFind(FindFirstFileW(pattern.c_str(), &found))); // though nobody calls DeleteFile
 }
+
+TEST_F(Memory, ATemporaryFileGoesWithAProcessThatDies) {
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring pattern = std::wstring(folder) + L"~QM*";
+    const auto anyFileLeft = [&pattern] {
+        WIN32_FIND_DATAW found;
+        return static_cast<bool>(UniqueFind(FindFirstFileW(pattern.c_str(), &found)));
+    };
+    EXPECT_EXIT(
+        {
+            const BinHandle bin = FilledBin(100, MemTempFile);
+            if (anyFileLeft())
+                TerminateProcess(GetCurrentProcess(), 3); // with the block still in use
+        },
+        testing::ExitedWithCode(3), "");
+    // The system closes a dead process's handles on its own time.
+    const ULONGLONG deadline = GetTickCount64() + 30'000;
+    while (anyFileLeft() && GetTickCount64() < deadline)
+        Sleep(10);
+    EXPECT_FALSE(anyFileLeft());
+}
 #else
 TEST_F(Memory, AFailingFileLosesNothing) {
     for (const char* call : {"GetTempFileNameW", "CreateFileW", "CreateFileMappingW", "MapViewOfFile"}) {
