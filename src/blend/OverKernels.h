@@ -14,7 +14,8 @@ void StepColorTowards(Dst& below, const Src& above, uint32_t weight) {
         below.Set(c, StepTowards(below[c], above[c], weight));
 }
 
-// Lays a colour over an opaque pixel, which needs no division.
+// Lays a colour over an opaque pixel, which needs no division. An alpha of 0 weighs 0, not 1: at 16 bits the
+// weight 1 would still move a sample that lies more than half the scale away by one level.
 template <class Dst, class Src>
 void LayColorOverOpaque(Dst& below, const Src& above, uint32_t alpha) {
     StepColorTowards(below, above, alpha == 0 ? 0 : AlphaWeight<Dst::kBits>(alpha));

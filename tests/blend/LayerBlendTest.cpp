@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "blend/BlendIfRanges.h"
 #include "blend/BlendMath.h"
@@ -79,11 +80,15 @@ TEST(LayerBlend, GivesTheWorkedPixels) {
         {Layer(Multiply), below16, above16, {23401, 25649, 28234, 58495}},
         {Layer(SoftLight), below16, above16, {40349, 30840, 29298, 58495}},
         {Layer(ColorDodge), below16, above16, {41628, 26756, 18724, 58495}},
+        {Layer(ColorDodge), {Bgra16, {100, 200, 300, 0}}, {Bgra16, {1, 2, 3, 40000}}, {0, 0, 0, 40000}},
+        {Layer(ColorBurn), {GreyAlpha16, {100, 0}}, {GreyAlpha16, {1, 40000}}, {65535, 40000}},
         {Layer(LinearDodge), below8, above8, {243, 221, 211, 128}},
+        {Layer(LinearDodge), {Bgr8, {200, 100, 0}}, {Bgr8, {100, 100, 0}}, {255, 200, 0}},
         {Layer(LinearBurn), below8, above8, {165, 125, 139, 128}},
         {Layer(LinearBurn), {GreyAlpha8, {0, 10, 99, 0}}, {Grey8, {255, 255}}, {255, 10, 0, 0}},
         {Layer(Behind), below8, above8, {156, 122, 116, 228}},
-        {Layer(Behind), {GreyAlpha8, {99, 0}}, {GreyAlpha8, {77, 0}}, {0, 0}},
+        {Layer(Behind), {GreyAlpha8, {99, 0, 99, 0}}, {GreyAlpha8, {77, 0, 77, 200}}, {0, 0, 77, 200}},
+        {Layer(Behind), {Bgr8, {1, 2, 3}}, {Bgra8, {9, 9, 9, 255}}, {1, 2, 3}},
         {Layer(Burn), below8, above8, {169, 108, 77, 128}},
         {Layer(Dodge), below8, above8, {144, 92, 62, 128}},
         {Layer(Burn), {Grey8, {40, 200}}, {Grey8, {0, 0}}, {0, 149}},
@@ -115,14 +120,90 @@ TEST(LayerBlend, PairKernelsGiveTheWorkedPixelsAtEightBits) {
     }
 }
 
-TEST(LayerBlend, EveryModeRunsOnEveryPairOfTypes) {
+TEST(LayerBlend, EveryModeRunsOnEveryPairOfTypesThroughImages) {
+    BlendIfRanges ranges = OpenRanges();
+    ranges.m_underRed[0] = ranges.m_thisGreen[255] = 128;
     for (const CPixelType dstType : StorableTypes()) {
         for (const CPixelType srcType : StorableTypes()) {
-            const CTestRow below = CTestRow::Noise(dstType, 5, 1, 3), above = CTestRow::Noise(srcType, 5, 2);
-            for (const ELayerBlendMode mode : kAllModes)
-                EXPECT_FALSE(ResultOf(Layer(mode), below, above).empty());
-            EXPECT_TRUE(ResultOf(Layer(static_cast<ELayerBlendMode>(24)), below, above).empty());
+            const CTestRow below = CTestRow::Noise(dstType, 5, 1), above = CTestRow::Noise(srcType, 5, 2);
+            for (const ELayerBlendMode mode : kAllModes) {
+                for (int variant = 0; variant < 3; ++variant) {
+                    CRowOpDefLayerBlend layer =
+                        Layer(mode, variant == 1 ? 128 : 255, static_cast<ETonalRange>(variant));
+                    layer.m_keepDstAlpha = variant == 1;
+                    layer.m_blendIf = variant == 2 ? &ranges : nullptr;
+                    const Samples onRows = ResultOf(layer, below, above);
+                    EXPECT_FALSE(onRows.empty());
+                    EXPECT_EQ(Blended(layer, below, above), onRows) << static_cast<int>(mode) << " variant " << variant;
+                }
+            }
+            CBandedImage image = ImageOf(below);
+            EXPECT_FALSE(ApplyRowOpToRect(Layer(static_cast<ELayerBlendMode>(24)), image, ImageOf(above)));
         }
+    }
+}
+
+// Each family's own kernel serves these, with no conversion around it.
+TEST(LayerBlend, ServesTheFamiliesPairsDirectly) {
+    using Pairs = std::vector<std::pair<EPixelType, EPixelType>>;
+    const Pairs colors8{{Bgr8, Bgr8}, {Bgr8, Bgra8}, {Bgra8, Bgr8}, {Bgra8, Bgra8}};
+    const Pairs greys8{{Grey8, Grey8}, {Grey8, GreyAlpha8}, {GreyAlpha8, Grey8}, {GreyAlpha8, GreyAlpha8}};
+    const Pairs templates16{{Bgr16, Bgra16}, {Bgra16, Bgra16}, {Grey16, GreyAlpha16}, {GreyAlpha16, GreyAlpha16}};
+    const Pairs normal{{GreyAlpha8, GreyAlpha8},
+                       {GreyAlpha16, GreyAlpha16},
+                       {Bgr8, Bgr8},
+                       {Bgr8, Bgra8},
+                       {Bgr8, Bgra16},
+                       {Bgra8, Bgra8},
+                       {Bgr16, Bgr16},
+                       {Bgr16, Bgra16},
+                       {Bgra16, Bgra8},
+                       {Bgra16, Bgra16},
+                       {Indexed8, Bgra8},
+                       {Grey8, GreyAlpha8},
+                       {Grey16, GreyAlpha16}};
+    const auto join = [](std::initializer_list<Pairs> groups) {
+        Pairs all;
+        for (const Pairs& group : groups)
+            all.insert(all.end(), group.begin(), group.end());
+        return all;
+    };
+    const std::pair<std::vector<ELayerBlendMode>, Pairs> kFamilies[] = {
+        {{Normal}, normal},
+        {{Darken, Lighten, Multiply, Screen, Overlay, HardLight, SoftLight, Difference, ColorDodge, ColorBurn,
+          Exclusion},
+         join({colors8, greys8, templates16})},
+        {{Dissolve, Behind, LinearDodge, LinearBurn, Dodge, Burn}, join({colors8, greys8})},
+        {{HueHcy, SaturationHcy, ColorHcy, LuminosityHcy, Hue, Saturation, Color, Luminosity}, colors8},
+    };
+    for (const auto& [modes, pairs] : kFamilies) {
+        for (const ELayerBlendMode mode : modes) {
+            for (const auto& [dstType, srcType] : pairs) {
+                for (const ETonalRange range : {ETonalRange::Flat, ETonalRange::Midtones}) {
+                    const CRowOpDefLayerBlend layer = Layer(mode, 255, range);
+                    const CRowOp op(layer, {{dstType}, {srcType}}, EKernelMode::KernelAuto);
+                    EXPECT_TRUE(op.IsBound() && op.IntermediateType() == NoType)
+                        << static_cast<int>(mode) << " on " << static_cast<int>(dstType) << ", "
+                        << static_cast<int>(srcType);
+                }
+            }
+        }
+    }
+}
+
+// Eight instances a mode, of the separable, soft-light and dodge-burn templates; none for the other modes.
+TEST(LayerBlend, HasPairKernelsForExactlyTheirPairs) {
+    using Pairs = std::vector<std::pair<EPixelType, EPixelType>>;
+    const Pairs kPairs{
+        {Bgr8, Bgra8},       {Bgra8, Bgra8},           {Bgr16, Bgra16},       {Bgra16, Bgra16},
+        {Grey8, GreyAlpha8}, {GreyAlpha8, GreyAlpha8}, {Grey16, GreyAlpha16}, {GreyAlpha16, GreyAlpha16}};
+    const std::set<ELayerBlendMode> kTemplateModes{Darken,    Lighten,    HardLight,  Multiply,  Screen,   Overlay,
+                                                   SoftLight, Difference, ColorDodge, ColorBurn, Exclusion};
+    for (const ELayerBlendMode mode : kAllModes) {
+        Pairs pairs;
+        for (const RowKernelEntry& entry : GetPairKernels(mode))
+            pairs.emplace_back(entry.dstType, entry.srcType);
+        EXPECT_EQ(pairs, kTemplateModes.contains(mode) ? kPairs : Pairs()) << static_cast<int>(mode);
     }
 }
 

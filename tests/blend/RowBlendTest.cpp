@@ -3,13 +3,29 @@
 #include <set>
 
 #include "blend/RowOpDefRowBlend.h"
+#include "core/rowops/ImageRowOps.h"
+#include "core/rowops/RowOp.h"
 #include "core/rowops/RowOpDefRowCopy.h"
+#include "support/TestImages.h"
 #include "support/TestRow.h"
 
 namespace {
 
 using enum EPixelType;
 using enum CompositeSubMode;
+
+CBandedImage ImageOf(const CTestRow& row) {
+    const RowSide side = row.Side();
+    return ImageOfBytes(side.count, 1, side.type, Bytes(side.row, side.row + side.type.BytesFor(side.count)));
+}
+
+// As ResultOf, but the whole way through images.
+Samples Blended(const CRowOpDef& blend, CTestRow below, const CTestRow& above) {
+    CBandedImage image = ImageOf(below);
+    EXPECT_TRUE(ApplyRowOpToRect(blend, image, ImageOf(above)));
+    std::ranges::copy(BytesOfImage(image), below.Side().row);
+    return below.AllSamples();
+}
 
 TEST(RowBlend, GivesTheWorkedPixels) {
     const struct {
@@ -37,23 +53,40 @@ TEST(RowBlend, GivesTheWorkedPixels) {
         {Xor, {PremulBgra8, {1, 2, 3, 255}}, {PremulBgra8, {4, 5, 6, 255}}, {0, 0, 0, 0}},
         {static_cast<CompositeSubMode>(10), {Bgra8, {1, 2, 3, 4}}, {Bgra8, {5, 6, 7, 8}}, {}},
     };
-    for (const auto& one : kCases)
-        EXPECT_EQ(ResultOf(CRowOpDefRowBlend(one.subMode), one.below, one.above), one.expected)
-            << "case " << &one - kCases;
+    for (const auto& one : kCases) {
+        const CRowOpDefRowBlend blend(one.subMode);
+        EXPECT_EQ(ResultOf(blend, one.below, one.above), one.expected) << "case " << &one - kCases;
+        if (one.below.Side().x == 0 && !one.expected.empty()) {
+            EXPECT_EQ(Blended(blend, one.below, one.above), one.expected) << "image case " << &one - kCases;
+        }
+    }
 }
 
 TEST(RowBlend, HasKernelsForExactlyItsPairs) {
     using Pairs = std::set<std::pair<int, int>>;
     const Pairs over{{5, 6},  {7, 8},   {7, 13}, {6, 6}, {11, 6}, {11, 8}, {8, 8}, {8, 13},
                      {13, 8}, {13, 13}, {7, 7},  {5, 5}, {3, 3},  {2, 2},  {1, 1}};
-    const Pairs blend{{7, 8}, {7, 9}, {8, 8}, {9, 9}};
+    const Pairs premultiplied{{7, 8}, {7, 9}, {8, 8}, {9, 9}};
     const Pairs coverage{{8, 8}, {9, 9}};
-    const Pairs expected[] = {over, blend, blend, blend, blend, coverage, coverage, coverage, over, coverage, {}};
+    const Pairs expected[] = {over,     premultiplied, premultiplied, premultiplied, premultiplied,
+                              coverage, coverage,      coverage,      over,          coverage,
+                              {}};
     for (int subMode = 0; subMode <= 10; ++subMode) {
         Pairs pairs;
         for (const RowKernelEntry& entry : GetCompositeRegistry(static_cast<CompositeSubMode>(subMode)))
             pairs.emplace(static_cast<int>(entry.dstType), static_cast<int>(entry.srcType));
         EXPECT_EQ(pairs, expected[subMode]) << subMode;
+
+        // Each pair runs on images, without a conversion, as on a single row.
+        const CRowOpDefRowBlend blend(static_cast<CompositeSubMode>(subMode));
+        for (const auto& [dstType, srcType] : pairs) {
+            const CRowOp op(blend, {{static_cast<EPixelType>(dstType)}, {static_cast<EPixelType>(srcType)}},
+                            EKernelMode::KernelAuto);
+            EXPECT_EQ(op.IntermediateType(), NoType) << subMode << " on " << dstType << ", " << srcType;
+            const CTestRow below = CTestRow::Noise(static_cast<EPixelType>(dstType), 7, 1);
+            const CTestRow above = CTestRow::Noise(static_cast<EPixelType>(srcType), 7, 2);
+            EXPECT_EQ(Blended(blend, below, above), ResultOf(blend, below, above)) << subMode << " on " << dstType;
+        }
     }
 }
 
