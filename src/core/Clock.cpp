@@ -42,7 +42,11 @@ int64_t SampleMHz(int64_t ticksPerSecond) {
     const uint64_t startCycles = __builtin_ia32_rdtsc();
     const int64_t ticks = WaitUntil(start + 1000) - start;
     const auto cycles = static_cast<int64_t>(__builtin_ia32_rdtsc() - startCycles);
-    const int64_t microseconds = std::max<int64_t>(ticks * 1'000'000 / ticksPerSecond, 1);
+    // Microseconds in the clock's tenths of a second; a clock slower than 10 Hz would divide by zero.
+    int64_t microseconds = ticks * 100'000 / std::max<int64_t>(ticksPerSecond / 10, 1);
+    if (microseconds % ticksPerSecond > ticksPerSecond / 2)
+        ++microseconds;
+    microseconds = std::max<int64_t>(microseconds, 1);
     return cycles / microseconds + (cycles % microseconds > microseconds / 2 ? 1 : 0);
 }
 

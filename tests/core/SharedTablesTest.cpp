@@ -8,6 +8,9 @@
 #include "core/Clock.h"
 #include "core/Numeric.h"
 #include "core/image/AlphaRows.h"
+#ifndef _WIN32
+#include "FailingCalls.h"
+#endif
 
 TEST(SharedTables, HoldTheirValuesWithoutAStartAndLeaveRandAlone) {
     std::srand(7);
@@ -56,6 +59,15 @@ TEST(Clock, KnowsTheProcessorOnlyInThe32BitBuild) {
     EXPECT_EQ(GetSpeedFactor() == 1, sizeof(void*) == 8);
     EXPECT_EQ(IsProcessorFastPathAvailable(), sizeof(void*) == 4);
 }
+
+#ifndef _WIN32
+TEST(Clock, DividesByNoMissingFrequency) {
+    FailNextCall("QueryPerformanceFrequency");
+    EXPECT_EQ(MeasureProcessorMHz(), 0);
+    FailNextCall("QueryPerformanceFrequency");
+    EXPECT_TRUE(std::isfinite(SecondsNow()));
+}
+#endif
 
 TEST(Numeric, HandlesTheEndsOfItsRanges) {
     EXPECT_EQ(Log2OfPowerOfTwo(INT32_MIN), 31);

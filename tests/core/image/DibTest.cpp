@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "core/memory/LockAccessorEx.h"
 #include "support/TestImages.h"
@@ -77,6 +79,37 @@ TEST(Dib, ABitmapThatIsNotWhatItSaysIsRefused) {
     for (const auto& [dib, type] : cases)
         EXPECT_EQ(image.CreateFromDib(dib, type).Code(), ECoreError::BadArgument);
     EXPECT_EQ(BytesOfImage(image), Bytes{42});
+}
+
+// Every storable type goes through a bitmap of its own depth, or is refused as no bitmap's type.
+TEST(Dib, EveryStorableTypeComesBackFromABitmapOrIsRefused) {
+    for (int id = 1; id <= 14; ++id) {
+        const CPixelType type = EPixelType(id);
+        SCOPED_TRACE(type.Name());
+        const CBandedImage image = NoiseImage(13, 3, type);
+        const int bits = type.BitsPerPixel();
+        std::vector<RGBQUAD> colors;
+        if (type.IsIndexed() || type.IsGrey()) {
+            const Palette seen = type.IsGrey() ? GreyRampPalette() : image.PaletteEntries();
+            colors.assign(seen.begin(), seen.end());
+            colors.resize(size_t{1} << std::min(bits, 8));
+        }
+        Bytes rows;
+        for (int y = image.Height() - 1; y >= 0; --y) {
+            rows.insert(rows.end(), image.Row(y), image.Row(y) + type.BytesFor(image.Width()));
+            rows.resize(rows.size() + DibRowBytes(image.Width(), bits) - type.BytesFor(image.Width()));
+        }
+        CBandedImage imported;
+        const ECoreError code = imported.CreateFromDib(MakeDib(Header(13, 3, bits), colors, rows), type).Code();
+        if (!type.Is8Bit() && !type.IsIndexed()) {
+            EXPECT_EQ(code, ECoreError::BadArgument);
+            continue;
+        }
+        EXPECT_EQ(imported.Type(), type);
+        EXPECT_EQ(BytesOfImage(imported), BytesOfImage(image));
+        EXPECT_TRUE(std::ranges::equal(imported.PaletteEntries(), image.PaletteEntries(),
+                                       [](RGBQUAD a, RGBQUAD b) { return std::memcmp(&a, &b, sizeof a) == 0; }));
+    }
 }
 
 // The sanitizers watch what is read.

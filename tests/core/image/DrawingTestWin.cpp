@@ -40,13 +40,17 @@ Bytes ColorsOf(CBandedImage image) {
 
 } // namespace
 
+// GDI takes the packed, indexed and 8-bit colour types; the others leave the device as it was.
 TEST(Drawing, ACropOfEveryDrawableTypeReachesTheDevice) {
-    for (const CPixelType type : {Indexed1, Indexed4, Indexed8, Grey8, Bgr8, Bgra8}) {
+    for (int id = 1; id <= 14; ++id) {
+        const CPixelType type = EPixelType(id);
+        const bool drawable = type.IsIndexed() ? type != IndexedAlpha8 : type == Grey8 || type == Bgr8 || type == Bgra8;
         CBandedImage crop;
         crop.CropView(NoiseImage(128, 300, type), {101, 5, 128, 290});
         CCanvas canvas(crop.Width(), crop.Height());
-        crop.DrawAt(canvas.Dc(), 0, 0);
-        EXPECT_EQ(BytesOfImage(canvas.Capture()), ColorsOf(crop)) << type.Name();
+        EXPECT_EQ(crop.DrawAt(canvas.Dc(), 0, 0).Code(), drawable ? ECoreError::None : ECoreError::NoData);
+        const Bytes untouched(size_t{3} * crop.Width() * crop.Height(), 0);
+        EXPECT_EQ(BytesOfImage(canvas.Capture()), drawable ? ColorsOf(crop) : untouched) << type.Name();
     }
 }
 
