@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/Clock.h"
 #include "core/ProgressRange.h"
 #include "core/ops/InvertImage.h"
@@ -93,6 +96,18 @@ TEST(IoTransform90, RotatesAViewAnticlockwise) {
         {450, {3, 6, 2, 5, 1, 4}}, {180, {6, 5, 4, 3, 2, 1}}, {-90, {4, 1, 5, 2, 6, 3}}, {135, {1, 2, 3, 4, 5, 6}}};
     for (const auto& [degrees, expected] : cases)
         EXPECT_EQ(BytesOfImage(Rotated(source, degrees)), expected) << degrees;
+
+    const RGBQUAD entries[] = {{1, 2, 3, 0}, {4, 5, 6, 0}, {7, 8, 9, 0}};
+    Bytes indices{2, 1};
+    CBandedImage indexed;
+    ASSERT_FALSE(indexed.CreateFromBuffer({Indexed8, 2, 1, indices.data(), 2, entries}).Failed());
+    const CBandedImage indexedTurned = Rotated(indexed, 270);
+    EXPECT_EQ(indexedTurned.Type(), Indexed8);
+    EXPECT_EQ(BytesOfImage(indexedTurned), (Bytes{2, 1}));
+    const Palette palette = indexed.PaletteEntries();
+    const Palette turnedPalette = indexedTurned.PaletteEntries();
+    EXPECT_TRUE(std::ranges::equal(
+        palette, turnedPalette, [](const RGBQUAD& a, const RGBQUAD& b) { return std::memcmp(&a, &b, sizeof a) == 0; }));
 
     const CBandedImage turned = Rotated(source, 90);
     CIoTransform90 back;
