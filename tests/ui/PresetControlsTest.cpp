@@ -73,6 +73,13 @@ TEST_F(PresetControls, SaveListLoadAndDeleteRealFiles) {
         EXPECT_TRUE(m_dialog->IsRunUnderWay());
         WaitUntilIdle();
     }
+    Choose(0);
+    WaitUntilIdle();
+    Click(IDC_PRESET_DELETE); // deletes nothing, since no file is current, and fills the list again
+    EXPECT_EQ(Combo().GetCurSel(), 0);
+    EXPECT_TRUE(fs::exists(m_folder / L"Мягко.preset"));
+    Choose(1);
+    WaitUntilIdle();
 
     Answer(IDNO, [this] { Click(IDC_PRESET_DELETE); });
     EXPECT_EQ(Combo().GetCount(), 2);

@@ -60,6 +60,7 @@ void CPluginMainDlg::OnPresetChosen() {
     std::wstring path;
     if (index == 0) {
         m_pCommand->Parameters().ResetToDefaults(true);
+        name = kDefaultPresetName; // so that the list shows it chosen when it is filled again
     } else {
         name = m_presetCombo.GetString(index);
         path = presets.PathOfEntry(name);
