@@ -148,6 +148,18 @@ TEST(Components, GetThePlainScansNumbersAndCounts) {
     }
 }
 
+TEST(Components, AMergeRewritesEveryLabelOfTheMergedClassUpToTheLast) {
+    // 1 stands for 2, and 4 for 1 without having been brought up to date; 5 lies beyond the last label.
+    std::vector<int32_t> table = {0, 2, 2, 3, 1, 4};
+    MergeLabels(table, 4, 3, 4);
+    EXPECT_EQ(table, (std::vector<int32_t>{0, 3, 3, 3, 3, 4}));
+    MergeLabels(table, 0, 3, 4);
+    EXPECT_EQ(table, (std::vector<int32_t>{3, 3, 3, 3, 3, 4}));
+    table = {1, 0, 2};
+    MergeLabels(table, 0, 2, 2);
+    EXPECT_EQ(table, (std::vector<int32_t>{2, 2, 2})) << "a cycle ends";
+}
+
 TEST(Components, SpecklesAndHolesGoAsInThePlainFilters) {
     const CBandedImage colours = NoiseImage(45, 40, Bgra8);
     std::vector<uint8_t> markValues(30, 128);

@@ -229,6 +229,23 @@ PixelCompareFn ClassDifferenceAt(int cut) {
     };
 }
 
+void MergeLabels(std::span<int32_t> table, int32_t from, int32_t to, int32_t last) {
+    // The labels that `from` leads to, up to a representative or `to`. A cycle ends where it closes.
+    std::vector<int32_t> merged;
+    for (int32_t label = from; std::ranges::find(merged, label) == merged.end();) {
+        merged.push_back(label);
+        const int32_t next = table[label];
+        if (next == label || next == to)
+            break;
+        label = next;
+    }
+    const std::span<int32_t> used = table.first(static_cast<size_t>(last) + 1);
+    for (const int32_t label : merged) {
+        table[label] = to;
+        std::ranges::replace(used, label, to);
+    }
+}
+
 int LabelComponents(CProgressRange* parent, const CBandedImage& image, std::span<int32_t> labels,
                     const PixelCompareFn& compare, uint8_t threshold, std::vector<int32_t>& counts) {
     CProgressRange progress(parent);

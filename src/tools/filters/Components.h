@@ -25,6 +25,11 @@ PixelCompareFn ClassDifferenceAt(int cut);
 int LabelComponents(CProgressRange* parent, const CBandedImage& image, std::span<int32_t> labels,
                     const PixelCompareFn& compare, uint8_t threshold, std::vector<int32_t>& counts);
 
+// The equivalence table's merge: `from` and every label that stands for it come to stand for `to`. Entries 0 to
+// `last` that held one of them are rewritten, so that each label keeps pointing straight at its representative.
+// LabelComponents keeps its table otherwise, with the same labels as the result.
+void MergeLabels(std::span<int32_t> table, int32_t from, int32_t to, int32_t last);
+
 // Clears the pixels at or above `threshold` in every region of at most `sizeLimit` pixels that holds no
 // Foreground mark. Source, destination and marks are seen as Grey8; the first two may be one image.
 CErrorRef RemoveSmallRegions(CProgressRange* parent, const CBandedImage& source, CBandedImage& destination,
