@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kMostColors = 256;
+constexpr LONG kDrawnPixelsPerMeter = 3600; // about 91 dpi
 
 struct BitmapInfo {
     BITMAPINFOHEADER header;
@@ -139,6 +140,7 @@ CErrorRef CBandedImage::Draw(HDC dc, const RECT& destination, const RECT& source
 
         const int rows = piece.bottom - piece.top;
         info.header = MakeHeader(-m_bands[band].Stride() * 8 / m_bitsPerPixel, rows, m_bitsPerPixel, palette.size());
+        info.header.biXPelsPerMeter = info.header.biYPelsPerMeter = kDrawnPixelsPerMeter;
         StretchDIBits(dc, to.left, to.top, to.right - to.left, to.bottom - to.top, m_origin.x + piece.left, 0,
                       piece.right - piece.left, rows, m_rowPointers[m_origin.y + piece.bottom - 1],
                       reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, rasterOperation);
