@@ -55,11 +55,11 @@ int64_t SampleMHz(int64_t ticksPerSecond) {
 double SecondsNow(double* storedTime) {
     const ClockSource source = g_clockSource;
     const double now = source ? source() : SystemSeconds();
+    if (source)
+        return storedTime ? now - std::exchange(*storedTime, now) : now;
+    static const double base = now; // the real clock's first reading, with a stored time or without
     if (storedTime)
         return now - std::exchange(*storedTime, now);
-    if (source)
-        return now;
-    static const double base = now;
     return now - base;
 }
 
