@@ -146,8 +146,13 @@ TEST_F(MagicFill, WaitsForAStrokeOfEachKind) {
     const CBandedImage input = NoiseImage(20, 10, EPixelType::Bgra8);
     const MarkPointList stroke = Stroke({2, 2}, {15, 8});
     const MarkPointList outside{kStrokeSeparator, {20, 3}, {3, 10}, {3, -1}};
+    MarkPointList everywhere;
+    for (int y = 0; y < input.Height(); ++y) {
+        const MarkPointList row = Stroke({0, y}, {input.Width() - 1, y});
+        everywhere.insert(everywhere.end(), row.begin(), row.end());
+    }
     const std::pair<MarkPointList, MarkPointList> cases[] = {
-        {}, {stroke, {}}, {{}, {{4, 4}}}, {stroke, stroke}, {outside, stroke}};
+        {}, {stroke, {}}, {{}, {{4, 4}}}, {stroke, stroke}, {outside, stroke}, {everywhere, {}}};
     for (const auto& strokes : cases) {
         std::tie(m_background, m_foreground) = strokes;
         EXPECT_EQ(BytesOfImage(Result(input)), BytesOfImage(input));

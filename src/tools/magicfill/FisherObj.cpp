@@ -150,13 +150,15 @@ CErrorRef CFisherObj::ComputeDiscriminant(CProgressRange* parent, const CBandedI
     progress.SetStepCount(3);
     return CatchErrors([&]() -> CErrorRef {
         MarkSurvey survey = SurveyMarks(progress, input, marks);
-        if (!survey.anyUnknown && !survey.samples.empty()) {
-            Settle<uint8_t>(progress, marks, output, work, VerdictOfMark);
-            return {};
-        }
+        const bool anyUnknown = survey.anyUnknown;
         CPeeling peeling(std::move(survey.samples), m_complicatedColor);
+        // Also where the strokes cover the whole picture: one kind alone is only the first stroke.
         if (!peeling.HasBothClasses()) {
             work.Fill(CColorValue::FromGrey(kSettled));
+            return {};
+        }
+        if (!anyUnknown) {
+            Settle<uint8_t>(progress, marks, output, work, VerdictOfMark);
             return {};
         }
 
