@@ -215,7 +215,8 @@ void CTCButton::DrawCaption(HDC dc) const {
     const UniqueFont font = CreateCaptionFont();
     const CSelectObject selected(dc, font.Get());
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, Grey(m_hot ? 0x33 : 0x55));
+    // The picture's frame shows the button's state; the caption reads like any other button's.
+    SetTextColor(dc, GetSysColor(IsEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
 
     const int length = static_cast<int>(std::min(m_caption.size(), kMaxCaptionLength));
     SIZE extent = {};
