@@ -255,7 +255,7 @@ void CToolView::ReturnFromDeleteMarks(EToolCommand tool) {
 
 void CToolView::OnStartOver() {
     EndDrag();
-    if (m_dialog.ShowMessage(LoadResourceString(IDS_CONFIRM_START_OVER), MB_OKCANCEL) != IDOK)
+    if (m_dialog.ShowMessage(LoadResourceString(IDS_CONFIRM_START_OVER), MB_OKCANCEL | MB_ICONWARNING) != IDOK)
         return;
 
     // The poll went on behind the question, and may have started a run or be about to.
