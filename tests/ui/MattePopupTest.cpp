@@ -71,8 +71,16 @@ TEST_F(MattePopup, DropsDownFromTheButtonsCornerAndShowsEachSwatchAtOnce) {
 
     Click(IDC_VIEW_RESULT);
     EXPECT_FALSE(Popup().IsVisible());
+    wider.right += 50;
+    m_dialog->Move(wider);
+    EXPECT_FALSE(Popup().IsVisible()) << "a view button closed it for good";
     ClickMatteButton(false);
     EXPECT_EQ(ShownMatte(), RGB(255, 0, 0));
+    EXPECT_FALSE(Popup().IsVisible());
+
+    Click(IDC_VIEW_MASK);
+    ClickMatteButton(true);
+    EXPECT_TRUE(Popup().IsVisible()) << "the first click in the corner opens it again";
 }
 
 TEST_F(MattePopup, ClosesOnAClickElsewhereOrOnItsButton) {

@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "MainWindowTest.h"
@@ -97,6 +98,34 @@ TEST_F(ToolPanels, EachMaskOptionRunsItsToolAndResetBringsAllBack) {
         }
         EXPECT_FALSE(ClickRuns(IDC_PANEL_RESET)) << "there is nothing left to reset";
     }
+}
+
+TEST_F(ToolPanels, EachToolShowsItsHintAndDeleteMarksLeavesTheLineAsItWas) {
+    const std::pair<UINT, UINT> hints[] = {
+        {IDC_TOOL_ZOOM, IDS_HINT_ZOOM},
+        {IDC_TOOL_PAN, IDS_HINT_PAN},
+        {IDC_TOOL_BACKGROUND_MARKER, IDS_HINT_BACKGROUND_MARKER},
+        {IDC_TOOL_FOREGROUND_MARKER, IDS_HINT_FOREGROUND_MARKER},
+        {IDC_TOOL_MAGIC_FILL, IDS_HINT_MAGIC_FILL},
+        {IDC_TOOL_ERASER, IDS_HINT_ERASER},
+        {IDC_TOOL_REFINE_MASK, IDS_HINT_REFINE_MASK},
+        {IDC_TOOL_DEFRINGE, IDS_HINT_DEFRINGE},
+        {IDC_TOOL_MAGIC_WAND, IDS_HINT_MAGIC_WAND},
+    };
+    Open();
+    EXPECT_EQ(m_dialog->GetItemText(IDC_HINT_TEXT), LoadResourceString(IDS_HINT_FOREGROUND_MARKER));
+    for (const auto& [button, hint] : hints) {
+        Use(button);
+        EXPECT_EQ(m_dialog->GetItemText(IDC_HINT_TEXT), LoadResourceString(hint)) << button;
+    }
+
+    Dab(kOffDisc);
+    m_dialog->SetItemText(IDC_HINT_TEXT, L"as it was");
+    Click(IDC_DELETE_MARKS);
+    ASSERT_EQ(View().Tool(), EToolCommand::DeleteMarks);
+    EXPECT_EQ(m_dialog->GetItemText(IDC_HINT_TEXT), L"as it was");
+    WaitUntilIdle();
+    EXPECT_EQ(View().Tool(), EToolCommand::MagicWand);
 }
 
 TEST_F(ToolPanels, TheNextWindowShowsTheOptionsOfTheLast) {

@@ -114,6 +114,8 @@ void CBrushToolMainDlg::OnMatteButton() {
     else
         ApplyMatte(m_colorPopup.Selected());
 
+    // Shown means visible: once a view button has hidden the popup, no resize brings it back and the next
+    // click in the corner opens it again.
     if (m_colorPopup.IsVisible())
         m_colorPopup.Hide();
     else if (FindPictureButton(IDC_VIEW_MATTE)->m_cornerClicked)
