@@ -18,6 +18,8 @@ public:
     void OnTimer(std::wstring_view text);
     // Hides the tip and waits for the next move.
     void Dismiss();
+    // Hides the tip until the pointer has left the control: what the click opens must not lie under it.
+    void OnClick();
     // The tip's window belongs to the top-level window, so it would outlive the control's.
     void OnDestroy();
 
@@ -27,4 +29,5 @@ private:
     const CWindow& m_control;
     CToolTipWnd m_tip; // gets its window when first shown
     bool m_timerRuns = false;
+    bool m_quiet = false;
 };

@@ -249,6 +249,7 @@ void CTCButton::OnMouseMove(UINT keys, POINT point) {
 }
 
 void CTCButton::OnLButtonDown(UINT keys, POINT point) {
+    m_tip.OnClick();
     CXPButton::OnLButtonDown(keys, point);
     const SIZE size = ClientSize();
     const int corner = ScaleForDpi(kCornerSize);

@@ -106,6 +106,29 @@ TEST_F(Button, HasFiveDifferentLooksInEveryStyleThemedAndClassic) {
     EXPECT_NE(themedFaces[0], themedFaces[1]);
 }
 
+// In a 40-pixel button: the outer lines lie 1 pixel inside, the mid-grey ones 2.
+TEST_F(Button, BevelIsLitFromTheTopLeftAndSunkWhilePressed) {
+    constexpr COLORREF kWhite = RGB(255, 255, 255), kMiddle = RGB(128, 128, 128), kDark = RGB(40, 40, 40);
+    Attach({.picture = IDP_TEST_ORANGE, .style = StyleBevel});
+    const auto looks = FiveLooks();
+    const WindowPixels &normal = looks[0], &pressed = looks[2];
+    EXPECT_EQ(normal.At(1, 20), kWhite);
+    EXPECT_EQ(normal.At(20, 1), kWhite);
+    EXPECT_EQ(normal.At(20, 38), kDark);
+    EXPECT_EQ(normal.At(38, 20), kDark);
+    EXPECT_EQ(normal.At(20, 37), kMiddle);
+    EXPECT_EQ(normal.At(37, 20), kMiddle);
+    EXPECT_EQ(normal.At(2, 20), kBackground);
+
+    EXPECT_EQ(pressed.At(1, 20), kDark);
+    EXPECT_EQ(pressed.At(20, 1), kDark);
+    EXPECT_EQ(pressed.At(20, 38), kWhite);
+    EXPECT_EQ(pressed.At(38, 20), kWhite);
+    EXPECT_EQ(pressed.At(2, 20), kMiddle);
+    EXPECT_EQ(pressed.At(20, 2), kMiddle);
+    EXPECT_EQ(pressed.At(20, 37), kBackground);
+}
+
 TEST_F(Button, PictureOnlyStyleSwapsThePictureWhilePressed) {
     Attach({.picture = IDP_TEST_ORANGE, .pressedPicture = IDP_TEST_BLUE, .style = StylePictureOnly});
     const WindowPixels pressed = FiveLooks()[2];
@@ -253,6 +276,28 @@ TEST_F(Button, ShowsItsTooltipAfterAHoverWithoutTakingFocusOrClicks) {
     EXPECT_TRUE(PumpUntil([&] { return !tip.IsVisible(); }));
     m_button.Destroy();
     EXPECT_FALSE(tip.HasWindow());
+}
+
+// The matte button's popup opens below it, where its tip would lie.
+TEST_F(Button, HidesItsTooltipOnAClickUntilThePointerHasLeft) {
+    Attach({.picture = IDP_TEST_ORANGE, .tooltip = IDS_TEST_TIP});
+    const CToolTipWnd& tip = m_button.Tip();
+    MovePointer(m_button, {2, 2});
+    ASSERT_TRUE(PumpUntil([&] { return tip.IsVisible(); }));
+    const auto pumpFor = [](ULONGLONG milliseconds) {
+        const ULONGLONG end = GetTickCount64() + milliseconds;
+        (void)PumpUntil([end] { return GetTickCount64() > end; });
+    };
+    Click({20, 20});
+    EXPECT_FALSE(tip.IsVisible());
+    MovePointer(m_button, {22, 22});
+    pumpFor(1200);
+    EXPECT_FALSE(tip.IsVisible());
+
+    MovePointer(m_frame, kAway);
+    pumpFor(700);
+    MovePointer(m_button, {2, 2});
+    EXPECT_TRUE(PumpUntil([&] { return tip.IsVisible(); }));
 }
 
 class ToolTip : public ControlTest {};
