@@ -106,27 +106,22 @@ TEST_F(Button, HasFiveDifferentLooksInEveryStyleThemedAndClassic) {
     EXPECT_NE(themedFaces[0], themedFaces[1]);
 }
 
-// In a 40-pixel button: the outer lines lie 1 pixel inside, the mid-grey ones 2.
+// In a 40-pixel button the lines run along the rectangle 1 pixel inside the edge, the mid-grey ones along the one 2
+// inside, both taken as GDI rectangles: the right and bottom lines lie on the edge and 1 pixel inside it.
 TEST_F(Button, BevelIsLitFromTheTopLeftAndSunkWhilePressed) {
     constexpr COLORREF kWhite = RGB(255, 255, 255), kMiddle = RGB(128, 128, 128), kDark = RGB(40, 40, 40);
     Attach({.picture = IDP_TEST_ORANGE, .style = StyleBevel});
     const auto looks = FiveLooks();
     const WindowPixels &normal = looks[0], &pressed = looks[2];
-    EXPECT_EQ(normal.At(1, 20), kWhite);
-    EXPECT_EQ(normal.At(20, 1), kWhite);
-    EXPECT_EQ(normal.At(20, 38), kDark);
-    EXPECT_EQ(normal.At(38, 20), kDark);
-    EXPECT_EQ(normal.At(20, 37), kMiddle);
-    EXPECT_EQ(normal.At(37, 20), kMiddle);
-    EXPECT_EQ(normal.At(2, 20), kBackground);
-
-    EXPECT_EQ(pressed.At(1, 20), kDark);
-    EXPECT_EQ(pressed.At(20, 1), kDark);
-    EXPECT_EQ(pressed.At(20, 38), kWhite);
-    EXPECT_EQ(pressed.At(38, 20), kWhite);
-    EXPECT_EQ(pressed.At(2, 20), kMiddle);
-    EXPECT_EQ(pressed.At(20, 2), kMiddle);
-    EXPECT_EQ(pressed.At(20, 37), kBackground);
+    const std::tuple<const WindowPixels&, int, int, COLORREF> pixels[] = {
+        {normal, 1, 20, kWhite},      {normal, 20, 1, kWhite},        {normal, 20, 39, kDark},
+        {normal, 39, 20, kDark},      {normal, 20, 38, kMiddle},      {normal, 38, 20, kMiddle},
+        {normal, 2, 20, kBackground}, {pressed, 1, 20, kDark},        {pressed, 20, 1, kDark},
+        {pressed, 20, 39, kWhite},    {pressed, 39, 20, kWhite},      {pressed, 2, 20, kMiddle},
+        {pressed, 20, 2, kMiddle},    {pressed, 20, 38, kBackground},
+    };
+    for (const auto& [look, x, y, color] : pixels)
+        EXPECT_EQ(look.At(x, y), color) << (&look == &normal ? "normal" : "pressed") << " at " << x << ", " << y;
 }
 
 TEST_F(Button, PictureOnlyStyleSwapsThePictureWhilePressed) {
