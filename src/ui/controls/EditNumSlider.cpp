@@ -66,7 +66,7 @@ bool CEditNumSlider::Open(const RECT& button, int pressX) {
         width = (area.right - area.left) * 2 / 3;
 
     m_value = m_field.GetValue();
-    const int left = button.left + pressX - Scale().GrabOffset(m_value, width - kBesideTrack, ScaleForDpi(kHalfThumb));
+    const int left = button.left - Scale().GrabOffset(m_value, width - kBesideTrack, ScaleForDpi(kHalfThumb), pressX);
     const int top = button.bottom + ScaleForDpi(kGapBelowButton);
     const RECT rect = MovedInto(area, {left, top, left + width, top + ScaleForDpi(kHeight)});
     m_pressX = button.left + pressX - left;

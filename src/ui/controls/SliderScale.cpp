@@ -37,12 +37,12 @@ int CSliderScale::ThumbPosition(double value, int left, int right, int halfThumb
     return static_cast<int>(position - position * (halfThumb + 1.0) / right);
 }
 
-int CSliderScale::GrabOffset(double value, int length, int halfThumb) const {
+int CSliderScale::GrabOffset(double value, int length, int halfThumb, int pressX) const {
     if (m_max == m_min)
-        return length + halfThumb;
+        return length + halfThumb - pressX;
     const double range = m_max - m_min;
     const bool lowerHalf = m_min + OffsetOf(value, range) < range / 2 + 1;
-    return static_cast<int>(OffsetOf(value, length)) + halfThumb - (lowerHalf ? 1 : 0);
+    return static_cast<int>(OffsetOf(value, length) - pressX + halfThumb - (lowerHalf ? 1 : 0));
 }
 
 double CSliderScale::OffsetOf(double value, double length) const {

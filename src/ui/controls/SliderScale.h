@@ -18,8 +18,9 @@ public:
 
     // Where the thumb's tip is drawn on a track from `left` to `right`. `halfThumb` is half its width.
     int ThumbPosition(double value, int left, int right, int halfThumb) const;
-    // How far left of the pointer a slider with a track of `length` pixels opens, to have its thumb under the pointer.
-    int GrabOffset(double value, int length, int halfThumb) const;
+    // How far left of a drop button a slider with a track of `length` pixels opens, to have its thumb under a press
+    // `pressX` pixels into the button; truncated toward zero.
+    int GrabOffset(double value, int length, int halfThumb, int pressX) const;
 
 private:
     double OffsetOf(double value, double length) const;

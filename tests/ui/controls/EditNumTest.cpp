@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "framework/Screen.h"
 #include "platform/ResourceIds.h"
 #include "ui/controls/ControlTest.h"
 #include "ui/controls/ThemeSwitch.h"
@@ -199,6 +200,20 @@ TEST_F(EditNum, TheSliderStaysOnTheScreenAndTakesThePointerAlong) {
         GetCursorPos(&pointer);
         EXPECT_EQ(slider.WindowRect().left, 0);
         EXPECT_NEAR(pointer.x, 3 + 100, 1);
+        slider.Post(WM_LBUTTONUP);
+    });
+}
+
+TEST_F(EditNum, ASliderWiderThanTheScreenTakesTwoThirdsOfIt) {
+    m_frame.AddItem(L"STATIC", kId, kFieldRect);
+    ASSERT_TRUE(m_field.Create(kId, &m_frame, 0, 100, 50, EEditNumMode::Whole, EEditNumScale::Linear, 100000,
+                               kShortDelay, true, false));
+    WithSlider([&](CWindow& slider) {
+        const RECT rect = slider.WindowRect();
+        const RECT area = WorkAreaNear(rect);
+        EXPECT_EQ(rect.right - rect.left, (area.right - area.left) * 2 / 3);
+        EXPECT_GE(rect.left, area.left);
+        EXPECT_LE(rect.right, area.right);
         slider.Post(WM_LBUTTONUP);
     });
 }

@@ -99,4 +99,13 @@ TEST(SliderScale, KeepsTheWholeThumbOnTheTrack) {
     EXPECT_EQ(CSliderScale(5, 5, EEditNumScale::Linear).ThumbPosition(5, 3, 104, 4), 7);
 }
 
+TEST(SliderScale, OpensWithTheThumbUnderThePress) {
+    const CSliderScale scale(0, 100, EEditNumScale::Linear);
+    EXPECT_EQ(scale.GrabOffset(30.5, 100, 4, 5), 28);  // a pixel less in the lower half
+    EXPECT_EQ(scale.GrabOffset(30.5, 100, 4, 40), -6); // right of the button, toward zero as well
+    EXPECT_EQ(scale.GrabOffset(80, 100, 4, 5), 79);
+    EXPECT_EQ(CSliderScale(1, 10000, EEditNumScale::Logarithmic).GrabOffset(50, 100, 4, 0), 45);
+    EXPECT_EQ(CSliderScale(5, 5, EEditNumScale::Linear).GrabOffset(5, 100, 4, 5), 99);
+}
+
 } // namespace
