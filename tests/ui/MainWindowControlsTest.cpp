@@ -57,6 +57,36 @@ TEST_F(MainWindowControls, APictureThatFitsTheViewKeepsFittingItAndAnyOtherZoomS
     EXPECT_EQ(View().GetZoom(), 1);
 }
 
+TEST_F(MainWindowControls, UndoRedoAndZoomHaveTheUsualKeys) {
+    HACCEL table = LoadAcceleratorsW(GetResourceModule(), MAKEINTRESOURCEW(IDA_MAIN));
+    std::vector<ACCEL> keys(CopyAcceleratorTableW(table, nullptr, 0));
+    CopyAcceleratorTableW(table, keys.data(), static_cast<int>(keys.size()));
+    const ACCEL usual[] = {
+        {FCONTROL, 'Z', ID_HISTORY_BACK},
+        {FCONTROL, 'Y', ID_HISTORY_FORWARD},
+        {FCONTROL | FSHIFT, 'Z', ID_HISTORY_FORWARD},
+        {FCONTROL, VK_OEM_PLUS, ID_ZOOM_IN},
+        {FCONTROL, VK_OEM_MINUS, ID_ZOOM_OUT},
+        {FCONTROL, '0', ID_ZOOM_FIT},
+        {FCONTROL, '1', ID_ZOOM_ACTUAL},
+    };
+    for (const ACCEL& key : usual) {
+        EXPECT_TRUE(std::ranges::any_of(keys,
+                                        [&](const ACCEL& found) {
+                                            return (found.fVirt & ~FNOINVERT) == (key.fVirt | FVIRTKEY) &&
+                                                   found.key == key.key && found.cmd == key.cmd;
+                                        }))
+            << key.cmd << " " << key.key;
+    }
+
+    Open();
+    m_dialog->Send(WM_COMMAND, MAKEWPARAM(ID_ZOOM_FIT, 1)); // as an accelerator sends it
+    EXPECT_NE(View().GetZoom(), 1);
+    EXPECT_EQ(View().GetZoom(), View().GetFitZoom());
+    m_dialog->Send(WM_COMMAND, MAKEWPARAM(ID_ZOOM_ACTUAL, 1));
+    EXPECT_EQ(View().GetZoom(), 1);
+}
+
 TEST_F(MainWindowControls, TheWindowOpensCentredAndThenExactlyWhereItWasButAlwaysOnTheScreen) {
     RECT work = {};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);

@@ -16,7 +16,14 @@ bool IsInToolRange(UINT id) {
     return id >= ID_TOOL_FIRST && id <= ID_TOOL_LAST;
 }
 
+// Only keys give these two.
+bool IsZoomKey(UINT id) {
+    return id == ID_ZOOM_FIT || id == ID_ZOOM_ACTUAL;
+}
+
 bool HasHandler(UINT id) {
+    if (IsZoomKey(id))
+        return true;
     switch (static_cast<EToolCommand>(id)) {
         case ZoomIn:
         case ZoomOut:
@@ -85,6 +92,10 @@ bool CToolView::OnCommand(UINT id, UINT code) {
 }
 
 void CToolView::ExecuteToolCommand(int id) {
+    if (IsZoomKey(id)) {
+        SetZoom(id == ID_ZOOM_FIT ? GetFitZoom() : 1.0, kNoAnchor);
+        return;
+    }
     switch (const auto command = static_cast<EToolCommand>(id)) {
         case ZoomIn: StepZoom(EZoomStep::In, kNoAnchor); break;
         case ZoomOut: StepZoom(EZoomStep::Out, kNoAnchor); break;
