@@ -141,4 +141,15 @@ TEST_F(MainWindowMouse, DeleteMarksDropsUnusedStrokesAndBakesUsedOnes) {
     EXPECT_TRUE(Result() == cutOut);
 }
 
+TEST_F(MainWindowMouse, DeleteMarksLeavesTheMarksAloneWithAToolOfTheRangeThatHasNoCase) {
+    Dab(kOnDisc);
+    View().Send(WM_COMMAND, MAKEWPARAM(ID_TOOL_LAST, BN_CLICKED));
+    ASSERT_EQ(View().GetCurrentTool(), ID_TOOL_LAST);
+    m_dialog->UpdateChildControls();
+    EXPECT_FALSE(IsWindowEnabled(m_dialog->Item(IDC_DELETE_MARKS)));
+
+    View().ExecuteToolCommand(ID_DELETE_MARKS);
+    EXPECT_EQ(View().Marks().fore.size(), 6u);
+}
+
 } // namespace

@@ -44,6 +44,22 @@ bool HasHandler(UINT id) {
     }
 }
 
+// The tools whose marks Delete Marks can delete. Zoom and Pan have none of their own, and take the markers' way.
+bool DeletesMarksWith(EToolCommand tool) {
+    switch (tool) {
+        case ZoomTool:
+        case PanTool:
+        case BackgroundMarker:
+        case ForegroundMarker:
+        case Eraser:
+        case Defringe:
+        case RefineMask:
+        case MagicFill:
+        case MagicWand: return true;
+        default: return false;
+    }
+}
+
 } // namespace
 
 CToolView::CToolView(CBrushToolMainDlg& dialog)
@@ -114,8 +130,8 @@ bool CToolView::IsToolCommandEnabled(int id) const {
         return false;
     switch (static_cast<EToolCommand>(id)) {
         case DeleteMarks:
-            return !m_marks.back.empty() || !m_marks.fore.empty() ||
-                   (m_tool == Defringe && m_marks.annotation.IsValid());
+            return DeletesMarksWith(m_tool) && (!m_marks.back.empty() || !m_marks.fore.empty() ||
+                                                (m_tool == Defringe && m_marks.annotation.IsValid()));
         case StartOver: return m_dialog.CanStepBack() || m_dialog.History().HasOverflowed();
         default: return false;
     }
@@ -230,7 +246,7 @@ void CToolView::AdoptResult() {
 // ---- Delete Marks
 
 void CToolView::OnDeleteMarks() {
-    if (!MakeIdle())
+    if (!DeletesMarksWith(m_tool) || !MakeIdle())
         return;
     if (m_tool == Defringe)
         DropAnnotation();
