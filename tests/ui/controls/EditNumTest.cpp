@@ -134,6 +134,16 @@ TEST_F(EditNum, StepsByKeysAndWheelAndSettlesOnce) {
     EXPECT_EQ(CodesUntilSettled(), (Codes{EN_CHANGE, EN_CHANGE, EN_CHANGE, EN_UPDATE}));
 }
 
+TEST_F(EditNum, WithoutADelayItReportsChangesButNeverSettles) {
+    Create(0, 100, 30, EEditNumMode::Whole, 0);
+    m_field.SetValue(40, true, true);
+    bool later = false;
+    CDeferredAction clock([&] { later = true; });
+    clock.StartTimer(1, 3 * kShortDelay);
+    EXPECT_TRUE(PumpUntil([&] { return later; }));
+    EXPECT_EQ(m_frame.TakeCodes(), Codes{EN_CHANGE});
+}
+
 TEST_F(EditNum, AsksItsParentForTooltipsUnderItsOwnId) {
     struct CTipGiver : CTestFrame {
         bool OnNotify(NMHDR& header, LRESULT& /*result*/) override {
