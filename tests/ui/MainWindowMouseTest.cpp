@@ -32,6 +32,33 @@ TEST_F(MainWindowMouse, MarkersDrawTheirSideCtrlTheOtherAndTheRightButtonErases)
     EXPECT_EQ(ScreenAt({170, 100}), RGB(255, 100, 100));
 }
 
+TEST_F(MainWindowMouse, CtrlEndsTheMarkersStrokesAtTheNextTickOfThePoll) {
+    const auto holdCtrl = [](bool down) {
+        BYTE keys[256] = {};
+        ASSERT_TRUE(GetKeyboardState(keys));
+        keys[VK_CONTROL] = down ? 0x80 : 0;
+        ASSERT_TRUE(SetKeyboardState(keys));
+    };
+    Click(IDC_TOOL_BACKGROUND_MARKER);
+    Press(EMouse::Left, {10, 10});
+    MoveTo({12, 10}, MK_LBUTTON);
+    holdCtrl(true);
+    Tick();
+    holdCtrl(false);
+    EXPECT_EQ(View().Marks().back, (MarkPointList{{10, 10}, {11, 10}, {12, 10}, kEnd}));
+
+    // Without a marker, Ctrl leaves the strokes open.
+    Tick();
+    Click(IDC_TOOL_MAGIC_WAND);
+    Press(EMouse::Left, {20, 20});
+    holdCtrl(true);
+    Tick();
+    holdCtrl(false);
+    EXPECT_EQ(View().Marks().back.back(), (MarkPoint{20, 20}));
+    Release(EMouse::Left, {20, 20});
+    WaitUntilIdle();
+}
+
 TEST_F(MainWindowMouse, TheOtherButtonDoesNotDisturbADragAndLosingTheCaptureEndsIt) {
     Click(IDC_TOOL_MAGIC_WAND);
     Press(EMouse::Right, {150, 150});
