@@ -25,6 +25,8 @@ struct PictureButtonSetup {
     EPictureButtonStyle style = EPictureButtonStyle::StyleThemed;
     UINT caption = 0;
     bool smallCaption = false;
+    // A picture that is a colour sample shows its true colours in every state but disabled.
+    bool fadesAtRest = true;
 };
 
 // Without a picture it is a plain CXPButton.
@@ -52,6 +54,7 @@ public:
     // Drawn over the picture, cut to kMaxCaptionLength.
     std::wstring m_caption;
     bool m_smallCaption = false;
+    bool m_fadesAtRest = true;
     // The tooltip of a button without a tooltip id.
     std::wstring m_tooltipText;
     // The last press of the left button hit the bottom-right corner.
