@@ -1,7 +1,9 @@
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "framework/Drawing.h"
 #include "platform/ResourceIds.h"
 #include "support/WindowTest.h"
 #include "ui/picker/ColorPickerDlg.h"
@@ -177,6 +179,38 @@ TEST(PickerDiagrams, TakeNoDragWithoutTheirPictures) {
     EXPECT_FALSE(wheel.IsOnWheel(wheel.WheelPoint({})));
     EXPECT_EQ(wheel.TrackStrip({40, 40}, {1, 2, 3}), (PickerHsv{1, 2, 3}));
     EXPECT_FALSE(cube.MarkerAt(cube.PointOnAxis(EColorAxis::Red, {}), {}));
+}
+
+TEST(DIB, KeepsItsRowsBottomUpBehindItsColourTableAndDrawsThemUpright) {
+    CDIB strip;
+    ASSERT_TRUE(strip.Create(20, 200, 8));
+    EXPECT_EQ(strip.Stride(), 20U);
+    EXPECT_EQ(strip.ColorCount(), 256);
+    EXPECT_EQ(strip.Row(0).data(), strip.Row(199).data() + 199 * 20) << "the top row comes last";
+
+    for (int row = 0; row < strip.Height(); ++row)
+        std::ranges::fill(strip.Row(row), static_cast<uint8_t>(row));
+    const uint8_t triples[] = {10, 20, 30, 40, 50, 60, 70, 80, 90};
+    strip.SetPalette(triples);
+    const CClientDC screen(nullptr);
+    const CMemoryDC picture(screen, {20, 200});
+    strip.Draw(picture, 0, 0, 20, 200);
+    EXPECT_EQ(GetPixel(picture, 5, 0), RGB(10, 20, 30));
+    EXPECT_EQ(GetPixel(picture, 5, 2), RGB(70, 80, 90));
+    strip.Draw(picture, 0, 0, 20, 2, 0, 1);
+    EXPECT_EQ(GetPixel(picture, 5, 0), RGB(40, 50, 60)) << "from the second row on";
+
+    CDIB mono;
+    ASSERT_TRUE(mono.Create(3, 1, 1));
+    EXPECT_EQ(mono.Stride(), 4U);
+    EXPECT_EQ(mono.ColorCount(), 2);
+
+    CDIB colour;
+    ASSERT_TRUE(colour.Create(3, 1, 24));
+    EXPECT_EQ(colour.ColorCount(), 0);
+    std::ranges::fill(colour.Row(0), 7);
+    colour.SetPalette(triples);
+    EXPECT_EQ(std::ranges::count(colour.Row(0), 7), 12);
 }
 
 // Every byte after the header holds its offset.
