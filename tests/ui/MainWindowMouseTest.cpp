@@ -1,4 +1,6 @@
 #include "MainWindowTest.h"
+#include "commands/ToolParameters.h"
+#include "core/image/RowLock.h"
 #include "framework/Resources.h"
 
 namespace {
@@ -177,6 +179,65 @@ TEST_F(MainWindowMouse, DeleteMarksLeavesTheMarksAloneWithAToolOfTheRangeThatHas
 
     View().ExecuteToolCommand(ID_DELETE_MARKS);
     EXPECT_EQ(View().Marks().fore.size(), 6u);
+}
+
+// Stands in for Defringe: a run waits at a gate, and then reads its band at two points.
+class CGatedBand final : public CGenericCommand {
+public:
+    static constexpr POINT kFirst = {60, 150};
+    static constexpr POINT kSecond = {240, 150};
+
+    CGatedBand() { InitializeParameters(); }
+    ~CGatedBand() override {
+        m_open = true;
+        Shutdown();
+    }
+
+    void DeclareParameters() override {
+        using enum EParameterId;
+        DeclareToolParameters(Parameters(), EToolCommand::Defringe,
+                              {BoundarySmoothing, Feathering, Contract, FillHoles, VectorPointBack, VectorPointFore,
+                               IterForeBackMask, IterAnnotation});
+        DeclareBrushParameters(Parameters(), 1, 100);
+    }
+
+    int Execute(CCommandRunContext& /*context*/) override {
+        while (!m_open)
+            Sleep(1);
+        const auto* band = Parameters().GetPointer<CBandedImage>(EParameterId::IterAnnotation);
+        const auto at = [band](POINT point) { return int{CRowLock(band, point.y).Data()[point.x]}; };
+        m_seen.push_back({at(kFirst), at(kSecond)});
+        ++m_runs;
+        return 0;
+    }
+
+    std::atomic<bool> m_open = false;
+    std::atomic<int> m_runs = 0;
+    std::vector<std::pair<int, int>> m_seen; // written by the worker, read once the runs have ended
+};
+
+class MainWindowBand : public MainWindowTest {
+protected:
+    MainWindowBand() {
+        m_services.tools.defringe.command = &m_band;
+        Open();
+    }
+    ~MainWindowBand() override { m_dialog.reset(); }
+
+    CGatedBand m_band;
+};
+
+TEST_F(MainWindowBand, PaintingDuringARunLeavesTheBandOfTheRunAsItWas) {
+    Click(IDC_TOOL_DEFRINGE);
+    Type(IDC_BRUSH_SIZE, L"10");
+    Drag(EMouse::Left, CGatedBand::kFirst, CGatedBand::kFirst);
+    ASSERT_TRUE(m_dialog->IsRunUnderWay());
+    Drag(EMouse::Left, CGatedBand::kSecond, CGatedBand::kSecond);
+    EXPECT_EQ(View().Marks().annotation.Row(CGatedBand::kSecond.y)[CGatedBand::kSecond.x], 255);
+
+    m_band.m_open = true;
+    ASSERT_TRUE(PumpUntil([&] { return m_band.m_runs == 2 && !m_dialog->IsRunUnderWay(); }));
+    EXPECT_EQ(m_band.m_seen, (std::vector<std::pair<int, int>>{{255, 0}, {255, 255}}));
 }
 
 } // namespace
