@@ -91,7 +91,7 @@ double StepOf(EEditNumMode mode) {
 }
 
 double ParseNumber(std::wstring_view text, EEditNumMode mode) {
-    text.remove_prefix(std::min(text.find_first_not_of(L" \t\r\n"), text.size()));
+    text.remove_prefix(std::min(text.find_first_not_of(L" \t\n\v\f\r"), text.size()));
     const std::string ascii = LowerCaseAscii(text);
     std::string_view number = ascii;
     const bool negative = !SkipPrefix(number, "+") && SkipPrefix(number, "-");

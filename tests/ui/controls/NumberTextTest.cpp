@@ -18,6 +18,7 @@ TEST(NumberText, ReadsTheLeadingNumberAndOtherwiseZero) {
         double value;
     } cases[] = {
         {L" \t-12.5px", Tenths, -12.5},
+        {L"\v\f\r\n3", Whole, 3},
         {L"+.5", Whole, 0.5},
         {L"5E1", Whole, 50},
         {L"5e", Whole, 5},
