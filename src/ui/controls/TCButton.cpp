@@ -121,6 +121,7 @@ bool CTCButton::Attach(const CWindow& parent, const PictureButtonSetup& setup) {
     m_style = setup.style;
     m_caption = setup.caption != 0 ? LoadResourceString(setup.caption) : std::wstring();
     m_smallCaption = setup.smallCaption;
+    m_captionFromText = setup.captionFromText;
     m_fadesAtRest = setup.fadesAtRest;
     return true;
 }
@@ -211,7 +212,8 @@ UniqueFont CTCButton::CreateCaptionFont() const {
 }
 
 void CTCButton::DrawCaption(HDC dc) const {
-    if (m_caption.empty())
+    const std::wstring caption = m_captionFromText ? GetText() : m_caption;
+    if (caption.empty())
         return;
     const UniqueFont font = CreateCaptionFont();
     const CSelectObject selected(dc, font.Get());
@@ -219,13 +221,13 @@ void CTCButton::DrawCaption(HDC dc) const {
     // The picture's frame shows the button's state; the caption reads like any other button's.
     SetTextColor(dc, GetSysColor(IsEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
 
-    const int length = static_cast<int>(std::min(m_caption.size(), kMaxCaptionLength));
+    const int length = static_cast<int>(std::min(caption.size(), kMaxCaptionLength));
     SIZE extent = {};
-    GetTextExtentPoint32W(dc, m_caption.c_str(), length, &extent);
+    GetTextExtentPoint32W(dc, caption.c_str(), length, &extent);
     RECT rect = ClientRect();
     const int shift = m_pressed ? ScaleForDpi(kPressedCaptionShift) : 0;
     OffsetRect(&rect, shift, (rect.bottom - extent.cy) / 2 + shift);
-    DrawTextW(dc, m_caption.c_str(), length, &rect, DT_CENTER | DT_NOCLIP | DT_NOPREFIX);
+    DrawTextW(dc, caption.c_str(), length, &rect, DT_CENTER | DT_NOCLIP | DT_NOPREFIX);
 }
 
 void CTCButton::OnDestroy() {

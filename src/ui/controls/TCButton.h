@@ -25,6 +25,8 @@ struct PictureButtonSetup {
     EPictureButtonStyle style = EPictureButtonStyle::StyleThemed;
     UINT caption = 0;
     bool smallCaption = false;
+    // The window's text is the caption, and changes with it.
+    bool captionFromText = false;
     // A picture that is a colour sample shows its true colours in every state but disabled.
     bool fadesAtRest = true;
 };
@@ -54,6 +56,7 @@ public:
     // Drawn over the picture, cut to kMaxCaptionLength.
     std::wstring m_caption;
     bool m_smallCaption = false;
+    bool m_captionFromText = false;
     bool m_fadesAtRest = true;
     // The tooltip of a button without a tooltip id.
     std::wstring m_tooltipText;

@@ -37,14 +37,12 @@ void COptionsPanel::InitButtons() {
                                  .caption = IDS_CAPTION_RESET,
                                  .smallCaption = true});
     // Apply stands beside it, and should not look the lesser of the two.
-    m_runButtonFont = m_resetButton.CreateCaptionFont();
-    SendToItem(IDC_PANEL_RUN, WM_SETFONT, reinterpret_cast<WPARAM>(m_runButtonFont.Get()));
-}
-
-void COptionsPanel::OnDestroy() {
-    SendToItem(IDC_PANEL_RUN, WM_SETFONT);
-    m_runButtonFont.Reset();
-    CControlsDlg::OnDestroy();
+    m_runButton.Attach(*this, {.control = IDC_PANEL_RUN,
+                               .picture = m_description.resetPicture,
+                               .pressedPicture = m_description.resetPressedPicture,
+                               .style = EPictureButtonStyle::StylePictureOnly,
+                               .smallCaption = true,
+                               .captionFromText = true});
 }
 
 void COptionsPanel::LoadFromParameters() {

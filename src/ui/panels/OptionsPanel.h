@@ -68,7 +68,6 @@ protected:
 
     bool OnInitDialog() override;
     bool OnCommand(UINT id, UINT code) override;
-    void OnDestroy() override;
 
 private:
     struct Field {
@@ -87,5 +86,5 @@ private:
     PanelDescription m_description;
     std::vector<Field> m_fields;
     CTCButton m_resetButton;
-    UniqueFont m_runButtonFont;
+    CTCButton m_runButton;
 };

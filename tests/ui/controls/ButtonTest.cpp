@@ -194,6 +194,18 @@ TEST_F(Button, WritesItsCaptionInTheButtonTextColourUnlessDisabled) {
     EXPECT_FALSE(shows(looks[4], COLOR_BTNTEXT));
 }
 
+// Apply says Stop during a run.
+TEST_F(Button, CanTakeItsCaptionFromItsText) {
+    Attach({.picture = IDP_TEST_ORANGE, .style = StylePictureOnly, .captionFromText = true}, {20, 20, 100, 60});
+    const WindowPixels text = Look();
+    m_button.SetText(L"Other");
+    const WindowPixels other = Look();
+    EXPECT_NE(other, text);
+    m_button.m_captionFromText = false;
+    m_button.m_caption = L"Other";
+    EXPECT_EQ(Look(), other);
+}
+
 TEST_F(Button, ReportsOneClickPerReleaseInside) {
     Attach({.picture = IDP_TEST_ORANGE}, kButtonRect, BS_AUTOCHECKBOX);
     MovePointer(m_button, kInside);
