@@ -114,6 +114,8 @@ TEST_F(ImageView, StepsThroughTheLevelsAndStopsAtTheirEnds) {
 TEST_F(ImageView, FitsAndCentresThePicture) {
     Open(50, 100);
     EXPECT_EQ(m_view.GetFitZoom(), 1.5);
+    m_view.SetZoom(4, kNoAnchor);
+    EXPECT_EQ(m_view.GetFitZoom(), 1.5) << "the scroll bars of this zoom do not count";
     m_view.SetZoom(1.5, kNoAnchor);
     EXPECT_EQ(Pair(m_view.GetImageOffset()), Pair({62, 0}));
     EXPECT_EQ(Pair(m_view.ClientToImage({62 + 31, 31})), Pair({20, 20}));

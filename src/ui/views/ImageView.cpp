@@ -76,7 +76,10 @@ void CImageView::StepZoom(EZoomStep direction, POINT anchor) {
 }
 
 double CImageView::GetFitZoom() const {
-    const SIZE client = ClientSize();
+    // The scroll bars that the present zoom needs go at the fitting one.
+    SIZE client = ClientSize();
+    client.cx += (Style() & WS_VSCROLL) != 0 ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    client.cy += (Style() & WS_HSCROLL) != 0 ? GetSystemMetrics(SM_CYHSCROLL) : 0;
     const SIZE image = GetImageSize();
     if (std::min({client.cx, client.cy, image.cx, image.cy}) <= 0)
         return 1.0;
