@@ -57,6 +57,33 @@ TEST_F(MainWindowControls, APictureThatFitsTheViewKeepsFittingItAndAnyOtherZoomS
     EXPECT_EQ(View().GetZoom(), 1);
 }
 
+// Undo and Redo are disabled, and so get no pointer, until there is a step.
+TEST_F(MainWindowControls, EveryEnabledButtonShowsATooltipUnderThePointer) {
+    const auto aTipIsShown = [] {
+        for (HWND tip = nullptr; (tip = FindWindowExW(nullptr, tip, nullptr, L"MultiLine ToolTip Wnd"));) {
+            if (IsWindowVisible(tip))
+                return true;
+        }
+        return false;
+    };
+    const auto tipShows = [&](const CWindow& button) {
+        SetCursorPos(0, 0);
+        EXPECT_TRUE(PumpUntil([&] { return !aTipIsShown(); }));
+        const RECT rect = button.WindowRect();
+        SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        return PumpUntil(aTipIsShown);
+    };
+    Open();
+    Click(IDC_TOOL_MAGIC_WAND);
+    for (const UINT id :
+         {IDOK, IDCANCEL, ID_VIEW_HELP, IDC_VIEW_ORIGINAL, IDC_VIEW_RESULT, IDC_VIEW_MASK, IDC_VIEW_MATTE,
+          IDC_TOOL_FOREGROUND_MARKER, IDC_TOOL_BACKGROUND_MARKER, IDC_TOOL_MAGIC_WAND, IDC_TOOL_MAGIC_FILL,
+          IDC_TOOL_REFINE_MASK, IDC_TOOL_ERASER, IDC_TOOL_DEFRINGE, IDC_TOOL_ZOOM, IDC_TOOL_PAN, IDC_PREFERENCES})
+        EXPECT_TRUE(tipShows(*CWindow::FromHandle(m_dialog->Item(id)))) << id;
+    for (const UINT id : {IDC_PANEL_RUN, IDC_PANEL_RESET})
+        EXPECT_TRUE(tipShows(*CWindow::FromHandle(m_magicWandPanel.Item(id)))) << id;
+}
+
 TEST_F(MainWindowControls, UndoRedoAndZoomHaveTheUsualKeys) {
     HACCEL table = LoadAcceleratorsW(GetResourceModule(), MAKEINTRESOURCEW(IDA_MAIN));
     std::vector<ACCEL> keys(CopyAcceleratorTableW(table, nullptr, 0));

@@ -40,6 +40,7 @@ void COptionsPanel::InitButtons() {
     m_runButton.Attach(*this, {.control = IDC_PANEL_RUN,
                                .picture = m_description.resetPicture,
                                .pressedPicture = m_description.resetPressedPicture,
+                               .tooltip = IDC_PANEL_RUN,
                                .style = EPictureButtonStyle::StylePictureOnly,
                                .smallCaption = true,
                                .captionFromText = true});
