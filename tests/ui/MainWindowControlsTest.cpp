@@ -84,6 +84,29 @@ TEST_F(MainWindowControls, EveryEnabledButtonShowsATooltipUnderThePointer) {
         EXPECT_TRUE(tipShows(*CWindow::FromHandle(m_magicWandPanel.Item(id)))) << id;
 }
 
+// The tools, OK and the history, the views, the tool's options, and the status line last.
+TEST_F(MainWindowControls, TheTabOrderGoesThroughThePanelBeforeTheStatusLine) {
+    Open();
+    for (const auto& [tool, firstOption] :
+         {std::pair{IDC_TOOL_MAGIC_WAND, IDC_STRENGTH}, std::pair{IDC_TOOL_REFINE_MASK, IDC_REMOVE_SPECKLE},
+          std::pair{IDC_TOOL_MAGIC_WAND, IDC_STRENGTH}}) {
+        Click(tool);
+        WaitUntilIdle(); // Refine Mask runs at once, and a run disables OK
+        std::vector<int> order;
+        HWND first = GetNextDlgTabItem(m_dialog->Handle(), nullptr, FALSE);
+        for (HWND at = first; at && (order.empty() || at != first);
+             at = GetNextDlgTabItem(m_dialog->Handle(), at, FALSE)) {
+            const int id = GetDlgCtrlID(at);
+            if (id == IDC_TOOL_FOREGROUND_MARKER || id == IDOK || id == IDC_VIEW_MATTE || id == firstOption ||
+                id == IDC_PANEL_RESET || id == IDC_PREFERENCES)
+                order.push_back(id);
+        }
+        EXPECT_EQ(order, (std::vector<int>{IDC_TOOL_FOREGROUND_MARKER, IDOK, IDC_VIEW_MATTE, firstOption,
+                                           IDC_PANEL_RESET, IDC_PREFERENCES}))
+            << tool;
+    }
+}
+
 TEST_F(MainWindowControls, UndoRedoAndZoomHaveTheUsualKeys) {
     HACCEL table = LoadAcceleratorsW(GetResourceModule(), MAKEINTRESOURCEW(IDA_MAIN));
     std::vector<ACCEL> keys(CopyAcceleratorTableW(table, nullptr, 0));

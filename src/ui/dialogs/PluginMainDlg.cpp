@@ -114,7 +114,14 @@ bool CPluginMainDlg::AttachPanel(CPluginChildDlg& panel) {
 
 bool CPluginMainDlg::CreatePanelWindow(CPluginChildDlg& panel) {
     panel.m_pOwner = this;
-    return panel.HasWindow() || panel.Create(panel.GetTemplateId(), Handle());
+    if (panel.HasWindow())
+        return true;
+    if (!panel.Create(panel.GetTemplateId(), Handle()))
+        return false;
+    // In the tab order a panel comes where its placeholder or the panel before it was, not after the status line.
+    if (HWND place = Item(IDC_PANEL); place && place != panel.Handle())
+        SetWindowPos(panel.Handle(), place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return true;
 }
 
 // ---- Runs
