@@ -44,19 +44,6 @@ TEST_F(MainWindowControls, ControlsFollowTheEdgesOfTheWindow) {
     EXPECT_EQ(m_dialog->Item(IDC_PRESET_COMBO), nullptr);
 }
 
-TEST_F(MainWindowControls, APictureThatFitsTheViewKeepsFittingItAndAnyOtherZoomStays) {
-    Open();
-    View().SetZoom(View().GetFitZoom(), kNoAnchor);
-    const double fitting = View().GetZoom();
-    m_dialog->Move(Enlarged(m_dialog->WindowRect(), 200, 150));
-    EXPECT_GT(View().GetZoom(), fitting);
-    EXPECT_EQ(View().GetZoom(), View().GetFitZoom());
-
-    View().SetZoom(1, kNoAnchor);
-    m_dialog->Move(Enlarged(m_dialog->WindowRect(), -200, -150));
-    EXPECT_EQ(View().GetZoom(), 1);
-}
-
 // Undo and Redo are disabled, and so get no pointer, until there is a step.
 TEST_F(MainWindowControls, EveryEnabledButtonShowsATooltipUnderThePointer) {
     const auto aTipIsShown = [] {

@@ -159,16 +159,12 @@ SIZE CPluginMainDlg::GetMinTrackSize() const {
 
 // ---- Resizing
 
-// A picture that fits the view keeps fitting it, so that maximising the window enlarges the picture.
 void CPluginMainDlg::OnSize(UINT /*type*/, int width, int height) {
     UpdateGripPosition();
-    const bool fitting = View() && View()->HasWindow() && View()->GetZoom() == View()->GetFitZoom();
     const SIZE change = {width - m_refSize.cx, height - m_refSize.cy};
     const auto shareOfChange = [change](SIZE share) { return SIZE{share.cx * change.cx, share.cy * change.cy}; };
     for (const AnchorRule& rule : kAnchorRules)
         MoveAnchored(rule.id, shareOfChange(rule.moves), shareOfChange(rule.grows));
-    if (fitting)
-        View()->SetZoom(View()->GetFitZoom(), kNoAnchor);
     StorePlacement();
     Invalidate();
 }
