@@ -122,7 +122,6 @@ bool CTCButton::Attach(const CWindow& parent, const PictureButtonSetup& setup) {
     m_caption = setup.caption != 0 ? LoadResourceString(setup.caption) : std::wstring();
     m_smallCaption = setup.smallCaption;
     m_captionFromText = setup.captionFromText;
-    m_fadesAtRest = setup.fadesAtRest;
     return true;
 }
 
@@ -193,7 +192,7 @@ void CTCButton::BlendPictureOnto(CBandedImage& face) const {
         blend.m_opacity = kDisabledOpacity;
     } else if (m_pressed && m_style != EPictureButtonStyle::StyleThemed) {
         blend.m_mode = ELayerBlendMode::Multiply;
-    } else if (!m_pressed && !m_hot && m_fadesAtRest) {
+    } else if (!m_pressed && !m_hot) {
         blend.m_opacity = kRestingOpacity;
     }
 

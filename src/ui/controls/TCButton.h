@@ -27,8 +27,6 @@ struct PictureButtonSetup {
     bool smallCaption = false;
     // The window's text is the caption, and changes with it.
     bool captionFromText = false;
-    // A picture that is a colour sample shows its true colours in every state but disabled.
-    bool fadesAtRest = true;
 };
 
 // Without a picture it is a plain CXPButton.
@@ -57,7 +55,6 @@ public:
     std::wstring m_caption;
     bool m_smallCaption = false;
     bool m_captionFromText = false;
-    bool m_fadesAtRest = true;
     // The tooltip of a button without a tooltip id.
     std::wstring m_tooltipText;
     // The last press of the left button hit the bottom-right corner.

@@ -7,21 +7,16 @@
 
 namespace {
 
-// A swatch is a sample of its colour, so it does not fade at rest.
-constexpr PictureButtonSetup Swatch(UINT control, UINT picture, UINT tooltip) {
-    return {.control = control, .picture = picture, .tooltip = tooltip, .fadesAtRest = false};
-}
-
 // In the order of the mattes.
 constexpr PictureButtonSetup kSwatches[] = {
-    Swatch(IDC_SWATCH_CYAN, IDP_SWATCH_CYAN, IDS_TIP_SWATCH_CYAN),
-    Swatch(IDC_SWATCH_GRAY, IDP_SWATCH_GRAY, IDS_TIP_SWATCH_GRAY),
-    Swatch(IDC_SWATCH_BLACK, IDP_SWATCH_BLACK, IDS_TIP_SWATCH_BLACK),
-    Swatch(IDC_SWATCH_WHITE, IDP_SWATCH_WHITE, IDS_TIP_SWATCH_WHITE),
-    Swatch(IDC_SWATCH_RED, IDP_SWATCH_RED, IDS_TIP_SWATCH_RED),
-    Swatch(IDC_SWATCH_GREEN, IDP_SWATCH_GREEN, IDS_TIP_SWATCH_GREEN),
-    Swatch(IDC_SWATCH_BLUE, IDP_SWATCH_BLUE, IDS_TIP_SWATCH_BLUE),
-    Swatch(IDC_SWATCH_CUSTOM, IDP_SWATCH_CUSTOM, IDS_TIP_SWATCH_CUSTOM),
+    {.control = IDC_SWATCH_CYAN, .picture = IDP_SWATCH_CYAN, .tooltip = IDS_TIP_SWATCH_CYAN},
+    {.control = IDC_SWATCH_GRAY, .picture = IDP_SWATCH_GRAY, .tooltip = IDS_TIP_SWATCH_GRAY},
+    {.control = IDC_SWATCH_BLACK, .picture = IDP_SWATCH_BLACK, .tooltip = IDS_TIP_SWATCH_BLACK},
+    {.control = IDC_SWATCH_WHITE, .picture = IDP_SWATCH_WHITE, .tooltip = IDS_TIP_SWATCH_WHITE},
+    {.control = IDC_SWATCH_RED, .picture = IDP_SWATCH_RED, .tooltip = IDS_TIP_SWATCH_RED},
+    {.control = IDC_SWATCH_GREEN, .picture = IDP_SWATCH_GREEN, .tooltip = IDS_TIP_SWATCH_GREEN},
+    {.control = IDC_SWATCH_BLUE, .picture = IDP_SWATCH_BLUE, .tooltip = IDS_TIP_SWATCH_BLUE},
+    {.control = IDC_SWATCH_CUSTOM, .picture = IDP_SWATCH_CUSTOM, .tooltip = IDS_TIP_SWATCH_CUSTOM},
 };
 
 } // namespace
