@@ -57,11 +57,10 @@ void CPrefSelectionDlg::DrawWells(HDC dc) const {
     DrawWell(dc, IDC_SELECTION_COLOR, m_matteColor);
 }
 
-// A selection in the middle of a grey picture: the tint lies around it, as in the main window.
 void CPrefSelectionDlg::DrawPreview(HDC dc, const RECT& rect) {
-    FillSolidRect(dc, rect, TintedGrey(m_matteColor, m_field.GetInt()));
+    FillSolidRect(dc, rect, RGB(kPreviewGrey, kPreviewGrey, kPreviewGrey));
     RECT inner = rect;
     InflateRect(&inner, -(rect.right - rect.left) / 4, -(rect.bottom - rect.top) / 4);
-    FillSolidRect(dc, inner, RGB(kPreviewGrey, kPreviewGrey, kPreviewGrey));
+    FillSolidRect(dc, inner, TintedGrey(m_matteColor, m_field.GetInt()));
     Draw3dRect(dc, inner, RGB(255, 255, 255), RGB(255, 255, 255));
 }

@@ -16,9 +16,7 @@ struct CheckerPreset {
     COLORREF color2;
 };
 
-// The first is the look that the window starts with, so that a new user finds a shade chosen.
 constexpr CheckerPreset kPresets[] = {
-    {L"Standard", IDS_CHECKER_STANDARD, 0xFFFFFF, 0xC3CDD0},
     {L"Light Grey", IDS_CHECKER_LIGHT_GREY, 0xFFFFFF, 0xC0C0C0},
     {L"Medium Grey", IDS_CHECKER_MEDIUM_GREY, 0xC0C0C0, 0x808080},
     {L"Dark Grey", IDS_CHECKER_DARK_GREY, 0x808080, 0x404040},
