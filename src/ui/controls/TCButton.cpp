@@ -217,8 +217,7 @@ void CTCButton::DrawCaption(HDC dc) const {
     const UniqueFont font = CreateCaptionFont();
     const CSelectObject selected(dc, font.Get());
     SetBkMode(dc, TRANSPARENT);
-    // The picture's frame shows the button's state; the caption reads like any other button's.
-    SetTextColor(dc, GetSysColor(IsEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    SetTextColor(dc, Grey(m_hot ? 0x33 : 0x55));
 
     const int length = static_cast<int>(std::min(caption.size(), kMaxCaptionLength));
     SIZE extent = {};

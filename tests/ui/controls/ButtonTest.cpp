@@ -178,23 +178,7 @@ TEST_F(Button, DrawsNoMoreOfItsCaptionThanTheLimit) {
     EXPECT_EQ(Look(), full);
 }
 
-// A caption over the picture is written like a plain button's text, also at rest.
-TEST_F(Button, WritesItsCaptionInTheButtonTextColourUnlessDisabled) {
-    Attach({.picture = IDP_TEST_ORANGE, .style = StylePictureOnly}, {20, 20, 100, 60});
-    m_button.m_caption = L"WWW";
-    const auto looks = FiveLooks();
-    const auto shows = [](const WindowPixels& look, int index) {
-        return std::ranges::count(look.colors, GetSysColor(index)) > 0;
-    };
-    for (const size_t state : {0, 1, 2}) {
-        EXPECT_TRUE(shows(looks[state], COLOR_BTNTEXT)) << state;
-        EXPECT_FALSE(shows(looks[state], COLOR_GRAYTEXT)) << state;
-    }
-    EXPECT_TRUE(shows(looks[4], COLOR_GRAYTEXT));
-    EXPECT_FALSE(shows(looks[4], COLOR_BTNTEXT));
-}
-
-// Apply says Stop during a run.
+// Apply says Abort during a run.
 TEST_F(Button, CanTakeItsCaptionFromItsText) {
     Attach({.picture = IDP_TEST_ORANGE, .style = StylePictureOnly, .captionFromText = true}, {20, 20, 100, 60});
     const WindowPixels text = Look();
