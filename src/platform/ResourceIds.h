@@ -183,12 +183,10 @@
 #define IDD_PANEL_ERASER 3515
 #define IDD_PANEL_DEFRINGE 3019
 
-#define IDC_PANEL_RUN 3006 // "Apply", or "Stop" during a run
+#define IDC_PANEL_RUN 3006 // "Apply", or "Abort" during a run
 #define IDC_PANEL_RESET 3007
 #define IDS_TIP_RESET 171
 #define IDS_CAPTION_RESET 182
-#define IDS_CAPTION_APPLY 403
-#define IDS_CAPTION_STOP 404
 
 // Options of the mask tools. The numeric ones are placeholders for a numeric field.
 #define IDC_STRENGTH 3018

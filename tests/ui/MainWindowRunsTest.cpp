@@ -72,10 +72,10 @@ protected:
     CGatedCommand m_command;
 };
 
-TEST_F(MainWindowRuns, ARunLocksTheToolsShowsItsProgressAndStopUnlocksThem) {
+TEST_F(MainWindowRuns, ARunLocksTheToolsShowsItsProgressAndAbortUnlocksThem) {
     Open();
     StartRun();
-    EXPECT_EQ(m_magicWandPanel.GetItemText(IDC_PANEL_RUN), L"Stop");
+    EXPECT_EQ(m_magicWandPanel.GetItemText(IDC_PANEL_RUN), L"Abort");
     for (const UINT control : {IDOK, IDC_TOOL_ERASER, IDC_DELETE_MARKS, IDC_HISTORY_BACK})
         EXPECT_FALSE(IsEnabled(control)) << control;
     EXPECT_TRUE(IsEnabled(IDC_VIEW_MASK));

@@ -1,7 +1,6 @@
 #include "ui/panels/ControlsDlg.h"
 
 #include "commands/GenericCommand.h"
-#include "framework/Resources.h"
 #include "platform/ResourceIds.h"
 #include "ui/dialogs/PluginMainDlg.h"
 #include "ui/views/ToolView.h"
@@ -111,7 +110,7 @@ void CControlsDlg::OnRunConcluded() {
 
 void CControlsDlg::SetBusy(bool busy) {
     m_busy = busy;
-    SetItemText(IDC_PANEL_RUN, LoadResourceString(busy ? IDS_CAPTION_STOP : IDS_CAPTION_APPLY));
+    SetItemText(IDC_PANEL_RUN, busy ? L"Abort" : L"Apply");
 
     // A control that is disabled with the focus on it leaves the keyboard dead.
     HWND focus = GetFocus();
