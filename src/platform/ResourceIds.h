@@ -10,8 +10,8 @@
 
 // ---- Commands ----
 
-#define ID_VIEW_HELP 32651 // also the Help button's control id
-#define ID_ZOOM_FIT 32770 // the whole picture in the window
+#define ID_VIEW_HELP 32651   // also the Help button's control id
+#define ID_ZOOM_FIT 32770    // the whole picture in the window
 #define ID_ZOOM_ACTUAL 32771 // an image pixel to a screen pixel
 #define ID_ZOOM_IN 32773
 #define ID_ZOOM_OUT 32775
