@@ -23,9 +23,11 @@ TEST(BrushOutline, IsCentredAtItsZoomAndVanishesWhenDrawnAgain) {
 
     CBrushAlpha brush;
     brush.Build(6, 100, 100);
+    const HGDIOBJ brushBefore = GetCurrentObject(dc.Get(), OBJ_BRUSH);
     brush.DrawOutline(dc.Get(), {20, 10}, 1.5);
     EXPECT_EQ(drawnBounds(), (std::array<LONG, 4>{15, 5, 26, 16}));
     EXPECT_EQ(GetROP2(dc.Get()), R2_COPYPEN);
+    EXPECT_EQ(GetCurrentObject(dc.Get(), OBJ_BRUSH), brushBefore);
     brush.DrawOutline(dc.Get(), {20, 10}, 1.5);
     EXPECT_EQ(drawnBounds(), (std::array<LONG, 4>{}));
 }

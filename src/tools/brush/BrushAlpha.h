@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/image/BandedImage.h"
+#include "platform/Handles.h"
 
 class CBrushAlpha {
 public:
@@ -27,11 +28,14 @@ public:
     // The image pixels that a stamp at `centre` may change, not clipped to any image.
     RECT StampRect(POINT centre) const;
 
-    // Inverts the outline round `cursor` (client coordinates), so that drawing it again removes it.
+    // Inverts the outline round `cursor` (client coordinates), so that drawing it again removes it. Only lines are
+    // drawn: the hatched brush that is selected meanwhile fills nothing.
     void DrawOutline(HDC dc, POINT cursor, double zoom) const;
 
 private:
     std::vector<POINT> m_outline;
     CBandedImage m_mask;
     int m_size = 40;
+    // Made at the first drawing, since the engine also runs where there is no GDI.
+    mutable UniqueBrush m_previewBrush;
 };

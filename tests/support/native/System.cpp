@@ -55,3 +55,8 @@ int LoadStringA(HMODULE module, UINT id, char* buffer, int size) {
     buffer[length] = '\0';
     return static_cast<int>(length);
 }
+
+// Natively there is no GDI, so an owner of a GDI object never holds one.
+BOOL DeleteObject(HGDIOBJ object) {
+    return object != nullptr;
+}
