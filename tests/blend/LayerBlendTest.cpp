@@ -31,19 +31,6 @@ CRowOpDefLayerBlend Layer(ELayerBlendMode mode, int opacity = 255, ETonalRange r
     return layer;
 }
 
-CBandedImage ImageOf(const CTestRow& row) {
-    const RowSide side = row.Side();
-    return ImageOfBytes(side.count, 1, side.type, Bytes(side.row, side.row + side.type.BytesFor(side.count)));
-}
-
-// As ResultOf, but the whole way through images.
-Samples Blended(const CRowOpDef& layer, CTestRow below, const CTestRow& above) {
-    CBandedImage image = ImageOf(below);
-    EXPECT_TRUE(ApplyRowOpToRect(layer, image, ImageOf(above)));
-    std::ranges::copy(BytesOfImage(image), below.Side().row);
-    return below.AllSamples();
-}
-
 // Every table passes everything.
 BlendIfRanges OpenRanges() {
     BlendIfTable open;
@@ -100,7 +87,7 @@ TEST(LayerBlend, GivesTheWorkedPixels) {
         {Layer(Burn, 255, static_cast<ETonalRange>(7)), {Grey8, {49, 50, 255}}, {Grey8, {0, 0, 0}}, {0, 1, 255}},
     };
     for (const auto& one : kCases)
-        EXPECT_EQ(Blended(one.layer, one.below, one.above), one.expected) << "case " << &one - kCases;
+        EXPECT_EQ(ResultThroughImages(one.layer, one.below, one.above), one.expected) << "case " << &one - kCases;
 }
 
 // Binding takes the generic kernels for 8-bit rows, so these are reached through their registries.
@@ -134,11 +121,12 @@ TEST(LayerBlend, EveryModeRunsOnEveryPairOfTypesThroughImages) {
                     layer.m_blendIf = variant == 2 ? &ranges : nullptr;
                     const Samples onRows = ResultOf(layer, below, above);
                     EXPECT_FALSE(onRows.empty());
-                    EXPECT_EQ(Blended(layer, below, above), onRows) << static_cast<int>(mode) << " variant " << variant;
+                    EXPECT_EQ(ResultThroughImages(layer, below, above), onRows)
+                        << static_cast<int>(mode) << " variant " << variant;
                 }
             }
-            CBandedImage image = ImageOf(below);
-            EXPECT_FALSE(ApplyRowOpToRect(Layer(static_cast<ELayerBlendMode>(24)), image, ImageOf(above)));
+            CBandedImage image = ImageOfRow(below);
+            EXPECT_FALSE(ApplyRowOpToRect(Layer(static_cast<ELayerBlendMode>(24)), image, ImageOfRow(above)));
         }
     }
 }
@@ -287,11 +275,12 @@ TEST(LayerBlend, EachBlendIfTableCanRemoveTheLayer) {
             BlendIfRanges ranges = OpenRanges();
             CRowOpDefLayerBlend layer(mode);
             layer.m_blendIf = &ranges;
-            EXPECT_EQ(Blended(layer, below, above), unrestricted);
+            EXPECT_EQ(ResultThroughImages(layer, below, above), unrestricted);
             (ranges.*table)[level] = 0;
-            EXPECT_EQ(Blended(layer, below, above), below.AllSamples()) << static_cast<int>(mode) << " at " << level;
+            EXPECT_EQ(ResultThroughImages(layer, below, above), below.AllSamples())
+                << static_cast<int>(mode) << " at " << level;
             ranges.m_enabled = 0;
-            EXPECT_EQ(Blended(layer, below, above), unrestricted);
+            EXPECT_EQ(ResultThroughImages(layer, below, above), unrestricted);
         }
     }
 }

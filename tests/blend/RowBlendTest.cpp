@@ -14,19 +14,6 @@ namespace {
 using enum EPixelType;
 using enum CompositeSubMode;
 
-CBandedImage ImageOf(const CTestRow& row) {
-    const RowSide side = row.Side();
-    return ImageOfBytes(side.count, 1, side.type, Bytes(side.row, side.row + side.type.BytesFor(side.count)));
-}
-
-// As ResultOf, but the whole way through images.
-Samples Blended(const CRowOpDef& blend, CTestRow below, const CTestRow& above) {
-    CBandedImage image = ImageOf(below);
-    EXPECT_TRUE(ApplyRowOpToRect(blend, image, ImageOf(above)));
-    std::ranges::copy(BytesOfImage(image), below.Side().row);
-    return below.AllSamples();
-}
-
 TEST(RowBlend, GivesTheWorkedPixels) {
     const struct {
         CompositeSubMode subMode;
@@ -57,7 +44,7 @@ TEST(RowBlend, GivesTheWorkedPixels) {
         const CRowOpDefRowBlend blend(one.subMode);
         EXPECT_EQ(ResultOf(blend, one.below, one.above), one.expected) << "case " << &one - kCases;
         if (one.below.Side().x == 0 && !one.expected.empty()) {
-            EXPECT_EQ(Blended(blend, one.below, one.above), one.expected) << "image case " << &one - kCases;
+            EXPECT_EQ(ResultThroughImages(blend, one.below, one.above), one.expected) << "image case " << &one - kCases;
         }
     }
 }
@@ -85,7 +72,8 @@ TEST(RowBlend, HasKernelsForExactlyItsPairs) {
             EXPECT_EQ(op.IntermediateType(), NoType) << subMode << " on " << dstType << ", " << srcType;
             const CTestRow below = CTestRow::Noise(static_cast<EPixelType>(dstType), 7, 1);
             const CTestRow above = CTestRow::Noise(static_cast<EPixelType>(srcType), 7, 2);
-            EXPECT_EQ(Blended(blend, below, above), ResultOf(blend, below, above)) << subMode << " on " << dstType;
+            EXPECT_EQ(ResultThroughImages(blend, below, above), ResultOf(blend, below, above))
+                << subMode << " on " << dstType;
         }
     }
 }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "core/image/PackedRows.h"
+#include "core/rowops/ImageRowOps.h"
 #include "core/rowops/RowOp.h"
+#include "support/TestImages.h"
 
 namespace {
 
@@ -97,6 +100,18 @@ Samples ResultOf(const CRowOpDef& definition, CTestRow destination, const CTestR
     for (int i = 0; i < destination.Side().count; ++i)
         onlyPixelsChanged.SetPixel(i, destination.Pixel(i));
     EXPECT_EQ(destination.Memory(), onlyPixelsChanged.Memory()) << "written outside the row";
+    return destination.AllSamples();
+}
+
+CBandedImage ImageOfRow(const CTestRow& row) {
+    const RowSide side = row.Side();
+    return ImageOfBytes(side.count, 1, side.type, Bytes(side.row, side.row + side.type.BytesFor(side.count)));
+}
+
+Samples ResultThroughImages(const CRowOpDef& definition, CTestRow destination, const CTestRow& source) {
+    CBandedImage image = ImageOfRow(destination);
+    EXPECT_TRUE(ApplyRowOpToRect(definition, image, ImageOfRow(source)));
+    std::ranges::copy(BytesOfImage(image), destination.Side().row);
     return destination.AllSamples();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/image/BandedImage.h"
 #include "core/rowops/RowDesc.h"
 
 class CRowOpDef;
@@ -36,6 +37,12 @@ bool RunRowOp(const CRowOpDef& definition, CTestRow& destination, const CTestRow
 
 // The row after the operation, whose guards must have survived; nothing when it cannot be run.
 Samples ResultOf(const CRowOpDef& definition, CTestRow destination, const CTestRow& source);
+
+// The row as a one-row image of its own type.
+CBandedImage ImageOfRow(const CTestRow& row);
+
+// As ResultOf, but the whole way through images.
+Samples ResultThroughImages(const CRowOpDef& definition, CTestRow destination, const CTestRow& source);
 
 // Types 1 to 14.
 std::vector<CPixelType> StorableTypes();
