@@ -10,7 +10,8 @@ function(veltrace_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Adds the library of src/<name> on top of the floor added before it.
+# Adds the library of src/<name> on top of the floor added before it. All floors are built with the
+# same flags, so the first one's precompiled header serves them all.
 function(veltrace_floor name)
     veltrace_sources(sources ${PROJECT_SOURCE_DIR}/src/${name})
     list(FILTER sources EXCLUDE REGEX "/src/shell/module/")
@@ -18,7 +19,12 @@ function(veltrace_floor name)
         add_library(${name} STATIC ${sources})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} PUBLIC ${VELTRACE_TOP_FLOOR})
-        target_precompile_headers(${name} PRIVATE ${VELTRACE_COMMON_HEADERS})
+        if(VELTRACE_HEADER_FLOOR)
+            target_precompile_headers(${name} REUSE_FROM ${VELTRACE_HEADER_FLOOR})
+        else()
+            target_precompile_headers(${name} PRIVATE ${VELTRACE_COMMON_HEADERS})
+            set(VELTRACE_HEADER_FLOOR ${name} PARENT_SCOPE)
+        endif()
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
