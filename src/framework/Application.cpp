@@ -21,6 +21,16 @@ bool ThreadScalesPerMonitor() {
     return getContext && getAwareness && getAwareness(getContext()) == kPerMonitorAware;
 }
 
+// True when the host's window lies on a monitor whose DPI is not the system's, for which all our lengths are
+// scaled. Only there do our windows need the system to stretch them. Elsewhere they are right as they are, and
+// stretching could only go wrong: a window manager that keeps a DPI of its own, such as a desktop process
+// started before the DPI was changed, then hit-tests them at the wrong scale and they never see the pointer.
+bool HostMonitorHasOtherDpi(HWND host) {
+    auto* windowDpi = FindUserFunction<UINT WINAPI(HWND)>("GetDpiForWindow");
+    auto* systemDpi = FindUserFunction<UINT WINAPI()>("GetDpiForSystem");
+    return host && windowDpi && systemDpi && windowDpi(host) != systemDpi();
+}
+
 // Answers the previous context.
 HANDLE SetThreadDpiContext(HANDLE context) {
     auto* setContext = FindUserFunction<HANDLE WINAPI(HANDLE)>("SetThreadDpiAwarenessContext");
@@ -53,7 +63,7 @@ int CApplication::ExitInstance() {
 
 CHostWindowScope::CHostWindowScope(HWND hostWindow) : m_previousWindow(g_hostWindow) {
     g_hostWindow = IsWindow(hostWindow) ? GetAncestor(hostWindow, GA_ROOT) : GetActiveWindow();
-    if (ThreadScalesPerMonitor()) {
+    if (ThreadScalesPerMonitor() && HostMonitorHasOtherDpi(g_hostWindow)) {
         constexpr INT_PTR kSystemAware = -2;
         m_previousDpiContext = SetThreadDpiContext(reinterpret_cast<HANDLE>(kSystemAware));
     }

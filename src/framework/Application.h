@@ -24,8 +24,9 @@ public:
 // Lives for one call from the host. It names the host's window, which then owns the dialogs and
 // message boxes that have no parent of their own and is disabled while they are open.
 //
-// In a host that scales per monitor, windows made within the scope use the system's DPI, the only
-// one that ScaleForDpi knows, and Windows stretches them on other monitors.
+// In a host that scales per monitor, with its window on a monitor of another DPI than the system's,
+// windows made within the scope use the system's DPI, the only one that ScaleForDpi knows, and Windows
+// stretches them to fit that monitor.
 class CHostWindowScope {
 public:
     // Without a valid window, the thread's active window stands for the host.
