@@ -146,16 +146,34 @@ TEST_F(MagicFill, WaitsForAStrokeOfEachKind) {
     const CBandedImage input = NoiseImage(20, 10, EPixelType::Bgra8);
     const MarkPointList stroke = Stroke({2, 2}, {15, 8});
     const MarkPointList outside{kStrokeSeparator, {20, 3}, {3, 10}, {3, -1}};
+    const std::pair<MarkPointList, MarkPointList> cases[] = {
+        {}, {stroke, {}}, {{}, {{4, 4}}}, {stroke, stroke}, {outside, stroke}};
+    for (const auto& strokes : cases) {
+        std::tie(m_background, m_foreground) = strokes;
+        EXPECT_EQ(BytesOfImage(Result(input)), BytesOfImage(input));
+    }
+}
+
+TEST_F(MagicFill, TakesStrokesThatCoverThePictureAsTheyAreAlsoOfOneKind) {
+    const CBandedImage input = NoiseImage(20, 10, EPixelType::Bgra8);
     MarkPointList everywhere;
     for (int y = 0; y < input.Height(); ++y) {
         const MarkPointList row = Stroke({0, y}, {input.Width() - 1, y});
         everywhere.insert(everywhere.end(), row.begin(), row.end());
     }
-    const std::pair<MarkPointList, MarkPointList> cases[] = {
-        {}, {stroke, {}}, {{}, {{4, 4}}}, {stroke, stroke}, {outside, stroke}, {everywhere, {}}};
-    for (const auto& strokes : cases) {
-        std::tie(m_background, m_foreground) = strokes;
-        EXPECT_EQ(BytesOfImage(Result(input)), BytesOfImage(input));
+    const struct {
+        MarkPointList background, foreground;
+        std::function<bool(int x, int y)> isForeground;
+    } cases[] = {
+        {everywhere, {}, [](int, int) { return false; }},
+        {everywhere, {{4, 4}}, [](int x, int y) { return x == 4 && y == 4; }},
+        {{}, everywhere, [](int, int) { return true; }},
+    };
+    for (const auto& c : cases) {
+        std::tie(m_background, m_foreground) = std::tie(c.background, c.foreground);
+        const CBandedImage expected =
+            WithAlpha(input, [&](int x, int y) { return c.isForeground(x, y) ? PixelAt(input, x, y).alpha : 0; });
+        EXPECT_EQ(BytesOfImage(Result(input)), BytesOfImage(expected));
     }
 }
 
