@@ -198,26 +198,25 @@ class MagicFillPlainly : public MagicFill {
 protected:
     void ExpectPlainResult(const CBandedImage& input, const plain::FillOptions& options, plain::FillPaths& paths) {
         const Plane alpha = plain::MagicFill(input, m_background, m_foreground, options, paths);
+        const Bytes expected = BytesOfImage(ImageOf({PlaneOf(input, 0), PlaneOf(input, 1), PlaneOf(input, 2), alpha}));
         Set(Sharpness, options.sharpness);
         Set(ComplicatedColor, options.complicatedColor);
-        const Bytes result = AlphaBytes(Result(input));
-        ASSERT_EQ(result.size(), alpha.bytes.size());
+        const Bytes result = BytesOfImage(Result(input));
+        ASSERT_EQ(result.size(), expected.size());
         int wrong = 0;
         for (size_t i = 0; i < result.size(); ++i) {
-            if (result[i] != alpha.bytes[i] && wrong++ == 0)
-                ADD_FAILURE() << "at " << i % input.Width() << ", " << i / input.Width() << ": " << int(result[i])
-                              << " instead of " << int(alpha.bytes[i]);
+            const size_t pixel = i / 4;
+            if (result[i] != expected[i] && wrong++ == 0)
+                ADD_FAILURE() << "at " << pixel % input.Width() << ", " << pixel / input.Width() << ", byte " << i % 4
+                              << ": " << int(result[i]) << " instead of " << int(expected[i]);
         }
-        EXPECT_EQ(wrong, 0) << "pixels of " << result.size();
-        compared += int(result.size());
+        EXPECT_EQ(wrong, 0) << "bytes of " << result.size();
     }
 
     void AddStroke(MarkPointList& points, MarkPoint from, MarkPoint to) {
         const MarkPointList stroke = Stroke(from, to);
         points.insert(points.end(), stroke.begin(), stroke.end());
     }
-
-    int compared = 0;
 };
 
 TEST_F(MagicFillPlainly, CutsPhotographsExactlyAsThePlainAlgorithmDoes) {
@@ -301,7 +300,20 @@ TEST_F(MagicFillPlainly, AgreesWithThePlainAlgorithmOnScenesOfFewLevels) {
     EXPECT_TRUE(paths.direct && paths.nothingToLearn && paths.noLargestEigenvalue && paths.fullForm &&
                 paths.twoChannelForm && paths.identityForm && paths.principalAxis && paths.identicalRanges &&
                 paths.peeled && paths.classRunsOut && paths.disjointRanges && paths.equalMedians);
-    std::cout << compared << " pixels compared\n";
+}
+
+// Grey rings of alternating kinds, one level apart: every pass peels the outermost ring, so the passes run out
+// first.
+TEST_F(MagicFillPlainly, PeelsNoMoreThanFiftyTimes) {
+    const int width = 250;
+    const CBandedImage picture = Painted(width, 2, [](int x, int) {
+        const auto grey = static_cast<uint8_t>(x + 3);
+        return BgraPixel{grey, grey, grey, 255};
+    });
+    for (int x = 0; x < width; ++x)
+        (std::min(x, width - 1 - x) % 2 == 0 ? m_foreground : m_background).push_back({x, 0});
+    plain::FillPaths paths;
+    ExpectPlainResult(picture, {.complicatedColor = true}, paths);
 }
 
 TEST_F(MagicFill, StopsAtEveryStage) {
