@@ -1,3 +1,6 @@
+#include <random>
+
+#include "PlainMasks.h"
 #include "ToolScenes.h"
 #include "tools/magicfill/CmdFisher.h"
 #include "tools/magicfill/FisherObj.h"
@@ -8,6 +11,10 @@ namespace {
 
 using enum EParameterId;
 using MagicFill = ToolTest<CCmdFisher>;
+using plain::ImageOf;
+using plain::Plane;
+using plain::PlaneOf;
+using plain::RandomPlane;
 
 TEST(DoubleMatrix, FindsEigenvaluesAndTheirVectors) {
     const DoubleMatrix matrices[] = {
@@ -146,16 +153,34 @@ TEST_F(MagicFill, WaitsForAStrokeOfEachKind) {
     const CBandedImage input = NoiseImage(20, 10, EPixelType::Bgra8);
     const MarkPointList stroke = Stroke({2, 2}, {15, 8});
     const MarkPointList outside{kStrokeSeparator, {20, 3}, {3, 10}, {3, -1}};
+    const std::pair<MarkPointList, MarkPointList> cases[] = {
+        {}, {stroke, {}}, {{}, {{4, 4}}}, {stroke, stroke}, {outside, stroke}};
+    for (const auto& strokes : cases) {
+        std::tie(m_background, m_foreground) = strokes;
+        EXPECT_EQ(BytesOfImage(Result(input)), BytesOfImage(input));
+    }
+}
+
+TEST_F(MagicFill, TakesStrokesThatCoverThePictureAsTheyAreAlsoOfOneKind) {
+    const CBandedImage input = NoiseImage(20, 10, EPixelType::Bgra8);
     MarkPointList everywhere;
     for (int y = 0; y < input.Height(); ++y) {
         const MarkPointList row = Stroke({0, y}, {input.Width() - 1, y});
         everywhere.insert(everywhere.end(), row.begin(), row.end());
     }
-    const std::pair<MarkPointList, MarkPointList> cases[] = {
-        {}, {stroke, {}}, {{}, {{4, 4}}}, {stroke, stroke}, {outside, stroke}, {everywhere, {}}};
-    for (const auto& strokes : cases) {
-        std::tie(m_background, m_foreground) = strokes;
-        EXPECT_EQ(BytesOfImage(Result(input)), BytesOfImage(input));
+    const struct {
+        MarkPointList background, foreground;
+        std::function<bool(int x, int y)> isForeground;
+    } cases[] = {
+        {everywhere, {}, [](int, int) { return false; }},
+        {everywhere, {{4, 4}}, [](int x, int y) { return x == 4 && y == 4; }},
+        {{}, everywhere, [](int, int) { return true; }},
+    };
+    for (const auto& c : cases) {
+        std::tie(m_background, m_foreground) = std::tie(c.background, c.foreground);
+        const CBandedImage expected =
+            WithAlpha(input, [&](int x, int y) { return c.isForeground(x, y) ? PixelAt(input, x, y).alpha : 0; });
+        EXPECT_EQ(BytesOfImage(Result(input)), BytesOfImage(expected));
     }
 }
 
@@ -167,6 +192,128 @@ TEST(FisherObj, TakesAFullyMarkedPictureAsMarkedAndRunsOnce) {
     fisher.Run(nullptr, input, ImageOfBytes(3, 1, EPixelType::Grey8, {0, 255, 0}), output);
     fisher.Run(nullptr, input, ImageOfBytes(3, 1, EPixelType::Grey8, {0, 0, 0}), output);
     EXPECT_EQ(AlphaBytes(output), (Bytes{0, 200, 0}));
+}
+
+class MagicFillPlainly : public MagicFill {
+protected:
+    void ExpectPlainResult(const CBandedImage& input, const plain::FillOptions& options, plain::FillPaths& paths) {
+        const Plane alpha = plain::MagicFill(input, m_background, m_foreground, options, paths);
+        const Bytes expected = BytesOfImage(ImageOf({PlaneOf(input, 0), PlaneOf(input, 1), PlaneOf(input, 2), alpha}));
+        Set(Sharpness, options.sharpness);
+        Set(ComplicatedColor, options.complicatedColor);
+        const Bytes result = BytesOfImage(Result(input));
+        ASSERT_EQ(result.size(), expected.size());
+        int wrong = 0;
+        for (size_t i = 0; i < result.size(); ++i) {
+            const size_t pixel = i / 4;
+            if (result[i] != expected[i] && wrong++ == 0)
+                ADD_FAILURE() << "at " << pixel % input.Width() << ", " << pixel / input.Width() << ", byte " << i % 4
+                              << ": " << int(result[i]) << " instead of " << int(expected[i]);
+        }
+        EXPECT_EQ(wrong, 0) << "bytes of " << result.size();
+    }
+
+    void AddStroke(MarkPointList& points, MarkPoint from, MarkPoint to) {
+        const MarkPointList stroke = Stroke(from, to);
+        points.insert(points.end(), stroke.begin(), stroke.end());
+    }
+};
+
+TEST_F(MagicFillPlainly, CutsPhotographsExactlyAsThePlainAlgorithmDoes) {
+    const struct {
+        const char* photo;
+        std::vector<std::pair<MarkPoint, MarkPoint>> fore, back;
+        plain::FillOptions options;
+    } cases[] = {
+        {"astronaut",
+         {{{100, 330}, {260, 480}}, {{60, 300}, {120, 480}}, {{200, 100}, {250, 150}}},
+         {{{300, 20}, {340, 200}}, {{470, 150}, {500, 300}}, {{20, 30}, {60, 250}}},
+         {5, false}},
+        {"astronaut", {{{100, 330}, {260, 480}}}, {{{300, 20}, {340, 200}}, {{20, 30}, {60, 250}}}, {100, true}},
+        {"chelsea", {{{100, 60}, {250, 280}}, {{50, 150}, {300, 120}}}, {{{400, 40}, {430, 280}}}, {0, true}},
+        {"chelsea", {{{100, 60}, {250, 280}}}, {{{400, 40}, {430, 280}}, {{380, 150}, {440, 160}}}, {40, false}},
+        {"coffee",
+         {{{180, 110}, {400, 110}}, {{100, 230}, {400, 340}}},
+         {{{5, 5}, {594, 5}}, {{5, 394}, {594, 394}}, {{490, 100}, {510, 250}}},
+         {25, false}},
+        {"coffee", {{{180, 110}, {400, 110}}}, {{{5, 5}, {594, 5}}, {{50, 150}, {60, 300}}}, {70, true}},
+    };
+    plain::FillPaths paths;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.photo);
+        m_foreground.clear();
+        m_background.clear();
+        for (const auto& [from, to] : c.fore)
+            AddStroke(m_foreground, from, to);
+        for (const auto& [from, to] : c.back)
+            AddStroke(m_background, from, to);
+        ExpectPlainResult(LoadPhoto(c.photo), c.options, paths);
+    }
+    EXPECT_TRUE(paths.peeled && paths.fullForm);
+}
+
+// Blocks of two to four levels, so that colours repeat exactly: grey scenes, scenes whose red and green agree,
+// and scenes of three free channels, some of them with soft alpha.
+CBandedImage BlockyScene(int width, int height, std::mt19937& random) {
+    std::vector<uint8_t> levels(2 + random() % 3);
+    const int base = static_cast<int>(random() % 250);
+    const bool close = random() % 3 == 0;
+    for (uint8_t& level : levels)
+        level = static_cast<uint8_t>(close ? base + random() % 4 : random() % 256);
+    const int grain = 1 + static_cast<int>(random() % 5);
+    const auto plane = [&] { return RandomPlane(width, height, levels, random(), grain); };
+    const int kind = static_cast<int>(random() % 4);
+    const Plane red = plane();
+    const Plane green = kind == 0 || kind == 1 ? red : plane();
+    const Plane blue = kind == 0 ? red : kind == 3 ? Plane(width, height, levels[0]) : plane();
+    const Plane alpha =
+        random() % 4 == 0 ? RandomPlane(width, height, {255, 255, 200, 0}, random(), 3) : Plane(width, height, 255);
+    return ImageOf({blue, green, red, alpha});
+}
+
+TEST_F(MagicFillPlainly, AgreesWithThePlainAlgorithmOnScenesOfFewLevels) {
+    std::mt19937 random(7);
+    const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+    plain::FillPaths paths;
+    for (int scene = 0; scene < 300 && !HasFailure(); ++scene) {
+        SCOPED_TRACE("scene " + std::to_string(scene));
+        const int width = 4 + below(30), height = 3 + below(24);
+        const CBandedImage picture = BlockyScene(width, height, random);
+        const Plane red = PlaneOf(picture, 2);
+        // Marks at random, by one level of red with some marked wrongly, or everywhere.
+        const int way = below(4);
+        const int share = 1 + below(way == 3 ? 1 : 6);
+        const int cut = below(5) == 0 ? 256 : red.bytes[below(width * height)];
+        const int wrong = below(3) == 0 ? 10 : 0;
+        m_foreground.clear();
+        m_background.clear();
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (below(share) != 0)
+                    continue;
+                const bool fore = way == 0 ? below(2) == 0 : (red.At(x, y) >= cut) != (below(100) < wrong);
+                (fore ? m_foreground : m_background).push_back({x, y});
+            }
+        }
+        ExpectPlainResult(picture, {.sharpness = below(4) * 33 + below(2), .complicatedColor = below(2) == 0}, paths);
+    }
+    EXPECT_TRUE(paths.direct && paths.nothingToLearn && paths.noLargestEigenvalue && paths.fullForm &&
+                paths.twoChannelForm && paths.identityForm && paths.principalAxis && paths.identicalRanges &&
+                paths.peeled && paths.classRunsOut && paths.disjointRanges && paths.equalMedians);
+}
+
+// Grey rings of alternating kinds, one level apart: every pass peels the outermost ring, so the passes run out
+// first.
+TEST_F(MagicFillPlainly, PeelsNoMoreThanFiftyTimes) {
+    const int width = 250;
+    const CBandedImage picture = Painted(width, 2, [](int x, int) {
+        const auto grey = static_cast<uint8_t>(x + 3);
+        return BgraPixel{grey, grey, grey, 255};
+    });
+    for (int x = 0; x < width; ++x)
+        (std::min(x, width - 1 - x) % 2 == 0 ? m_foreground : m_background).push_back({x, 0});
+    plain::FillPaths paths;
+    ExpectPlainResult(picture, {.complicatedColor = true}, paths);
 }
 
 TEST_F(MagicFill, StopsAtEveryStage) {

@@ -1,4 +1,4 @@
-// The mask filters and the Magic Wand in their plainest, slowest form, as a yardstick for the real ones.
+// The mask filters, the Magic Wand and Magic Fill in their plainest, slowest form, as a yardstick for the real ones.
 #pragma once
 
 #include <array>
@@ -48,5 +48,30 @@ struct WandOptions {
 // The output's alpha. The points are added to `marks`.
 Plane MagicWand(const CBandedImage& original, const Plane& inputAlpha, const MarkPointList& background,
                 const MarkPointList& foreground, Plane& marks, const WandOptions& options);
+
+struct FillOptions {
+    int sharpness = 5;
+    bool complicatedColor = false;
+};
+
+// Which of Magic Fill's ways a run went, so that a set of scenes can show that it tried them all.
+struct FillPaths {
+    bool direct = false;
+    bool nothingToLearn = false;
+    bool noLargestEigenvalue = false;
+    bool fullForm = false;
+    bool twoChannelForm = false;
+    bool identityForm = false;
+    bool principalAxis = false;
+    bool identicalRanges = false;
+    bool peeled = false;
+    bool classRunsOut = false;
+    bool disjointRanges = false;
+    bool equalMedians = false;
+};
+
+// The output's alpha.
+Plane MagicFill(const CBandedImage& input, const MarkPointList& background, const MarkPointList& foreground,
+                const FillOptions& options, FillPaths& paths);
 
 } // namespace plain

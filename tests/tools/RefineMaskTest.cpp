@@ -103,6 +103,18 @@ TEST_F(RefineMask, SpecklesAndHolesGoUnlessMarkedAndTheViewKeepsTheMarks) {
     EXPECT_EQ((Bytes{marks.Row(20)[10], marks.Row(20)[30]}), (Bytes{255, 0}));
 }
 
+// On 8 x 14 pixels, a strength of 9 gives a limit of 9.50004 pixels before rounding: 10.
+TEST_F(RefineMask, RoundsTheSizeLimitToTheNearestPixel) {
+    Set(RemoveSpeckle, 9);
+    for (const auto& [size, stays] : {std::pair{10, false}, {11, true}}) {
+        const CBandedImage input = WithAlpha(NoiseImage(8, 14, EPixelType::Bgra8), [size](int x, int y) {
+            return x >= 3 && x < 5 && y >= 2 && (y - 2) * 2 + (x - 3) < size ? 255 : 0;
+        });
+        const Bytes expected = stays ? AlphaBytes(input) : Bytes(8 * 14, 0);
+        EXPECT_EQ(AlphaBytes(Result(input)), expected) << size;
+    }
+}
+
 TEST_F(RefineMask, GivesTheSamePixelsInEveryBuild) {
     const CBandedImage photo = LoadPhoto("chelsea");
     const CBandedImage input =

@@ -3,7 +3,8 @@
 
 #include "commands/GenericCommand.h"
 
-// Until there is a stroke of each kind, a run succeeds and changes nothing.
+// Until there is a stroke of each kind, a run succeeds and changes nothing, unless the strokes cover the whole
+// picture: then every pixel is as it is marked.
 class CCmdFisher final : public CGenericCommand {
 public:
     CCmdFisher();

@@ -150,15 +150,14 @@ CErrorRef CFisherObj::ComputeDiscriminant(CProgressRange* parent, const CBandedI
     progress.SetStepCount(3);
     return CatchErrors([&]() -> CErrorRef {
         MarkSurvey survey = SurveyMarks(progress, input, marks);
-        const bool anyUnknown = survey.anyUnknown;
-        CPeeling peeling(std::move(survey.samples), m_complicatedColor);
-        // Also where the strokes cover the whole picture: one kind alone is only the first stroke.
-        if (!peeling.HasBothClasses()) {
-            work.Fill(CColorValue::FromGrey(kSettled));
+        // Strokes that cover the whole picture say all there is, also when they are of one kind.
+        if (!survey.anyUnknown && !survey.samples.empty()) {
+            Settle<uint8_t>(progress, marks, output, work, VerdictOfMark);
             return {};
         }
-        if (!anyUnknown) {
-            Settle<uint8_t>(progress, marks, output, work, VerdictOfMark);
+        CPeeling peeling(std::move(survey.samples), m_complicatedColor);
+        if (!peeling.HasBothClasses()) {
+            work.Fill(CColorValue::FromGrey(kSettled));
             return {};
         }
 

@@ -25,7 +25,8 @@ public:
                          CBandedImage& output, CBandedImage& work);
 
     // Finds the axis and the thresholds, and settles with alpha 0 or 255 the pixels that need no curve.
-    // Without a mark of each kind there is nothing to learn: every pixel is then settled as it is.
+    // Marks that cover the whole picture are taken as they are, with no learning. Otherwise, without a mark of
+    // each kind there is nothing to learn: every pixel is then settled as it is.
     CErrorRef ComputeDiscriminant(CProgressRange* parent, const CBandedImage& input, const CBandedImage& marks,
                                   CBandedImage& output, CBandedImage& work);
 
