@@ -75,8 +75,10 @@ TEST_F(PresetControls, SaveListLoadAndDeleteRealFiles) {
     }
     Choose(0);
     WaitUntilIdle();
+    EXPECT_EQ(CPresetManager::Instance().Name(), L"");
+    EXPECT_EQ(CPresetManager::Instance().Path(), L"");
     Click(IDC_PRESET_DELETE); // deletes nothing, since no file is current, and fills the list again
-    EXPECT_EQ(Combo().GetCurSel(), 0);
+    EXPECT_EQ(Combo().GetCurSel(), -1) << "no entry stands for the current preset";
     EXPECT_TRUE(fs::exists(m_folder / L"Мягко.preset"));
     Choose(1);
     WaitUntilIdle();

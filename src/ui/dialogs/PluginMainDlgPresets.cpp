@@ -59,8 +59,7 @@ void CPluginMainDlg::OnPresetChosen() {
     std::wstring name;
     std::wstring path;
     if (index == 0) {
-        m_pCommand->Parameters().ResetToDefaults(true);
-        name = kDefaultPresetName; // so that the list shows it chosen when it is filled again
+        m_pCommand->Parameters().ResetToDefaults(true); // and no preset is current
     } else {
         name = m_presetCombo.GetString(index);
         path = presets.PathOfEntry(name);
