@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 
 class CCommandUI;
@@ -118,6 +119,8 @@ public:
     // TTN_GETDISPINFOW and the child's handle as idFrom (TTF_IDISHWND); an empty text shows no tip.
     // Call it again when there are new children.
     void EnableToolTips();
+    // The same for these children only. A missing one is ignored.
+    void EnableToolTips(std::initializer_list<UINT> ids);
 
     // Offer a command, or its update, to FirstCommandTarget and then to this window. True when handled.
     bool RouteCommand(UINT id, UINT code = BN_CLICKED);
@@ -193,6 +196,7 @@ private:
     LRESULT HandleNotify(NMHDR& header);
     LRESULT HandleOwnerDraw(UINT message, LPARAM lParam);
     LRESULT HandleInput(UINT message, WPARAM wParam, LPARAM lParam);
+    void AddToolTip(HWND child);
 
     HWND m_handle = nullptr;
     WNDPROC m_defaultProc = nullptr;

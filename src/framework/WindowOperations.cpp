@@ -205,21 +205,30 @@ void CWindow::DestroyItem(UINT id) const {
 }
 
 void CWindow::EnableToolTips() {
-    HWND child = GetWindow(m_handle, GW_CHILD);
-    if (child && !m_toolTips) {
+    for (HWND child = GetWindow(m_handle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        AddToolTip(child);
+}
+
+void CWindow::EnableToolTips(std::initializer_list<UINT> ids) {
+    for (const UINT id : ids) {
+        if (HWND child = Item(id))
+            AddToolTip(child);
+    }
+}
+
+void CWindow::AddToolTip(HWND child) {
+    if (!m_toolTips) {
         const CThemedControlsScope themed;
         m_toolTips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                      0, 0, 0, 0, m_handle, nullptr, GetCodeModule(), nullptr);
     }
-    for (; child; child = GetWindow(child, GW_HWNDNEXT)) {
-        TTTOOLINFOW tool = {};
-        // The size that the controls of both version 5 and version 6 accept.
-        tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = m_handle;
-        tool.uId = reinterpret_cast<UINT_PTR>(child);
-        tool.lpszText = LPSTR_TEXTCALLBACKW;
-        SendTo(m_toolTips, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        SendTo(m_toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
+    TTTOOLINFOW tool = {};
+    // The size that the controls of both version 5 and version 6 accept.
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = m_handle;
+    tool.uId = reinterpret_cast<UINT_PTR>(child);
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    SendTo(m_toolTips, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendTo(m_toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }

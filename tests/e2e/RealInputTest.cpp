@@ -1,6 +1,7 @@
 // The job done with the system's own pointer and keyboard, which pass through hit testing, focus, capture and
 // shortcuts.
 #include "e2e/PluginTest.h"
+#include "support/WindowTest.h"
 
 namespace {
 
@@ -11,15 +12,6 @@ struct Key {
 
 constexpr Key kLeftButton = {VK_LBUTTON, "1"};
 constexpr Key kCtrl = {VK_CONTROL, "Control_L"};
-
-// The input comes from the X server, whose own idea of the pointer and keys would overrule SendInput's.
-void Xdotool(const std::string& arguments) {
-    std::string command = "/usr/bin/xdotool " + arguments;
-    STARTUPINFOA startup = {};
-    PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(CreateProcessA("/usr/bin/xdotool", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &startup, &process));
-}
 
 class RealInput : public PluginTest {
 protected:

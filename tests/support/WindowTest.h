@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "framework/Window.h"
@@ -15,6 +16,10 @@
 void PumpMessages();
 // Dispatches messages until the condition holds. False when it still does not after a generous time.
 [[nodiscard]] bool PumpUntil(const std::function<bool()>& condition);
+
+// Has xdotool give the X server input, such as "mousemove 10 20". Input that the X server gives overrules
+// SetCursorPos and SendInput. It does not wait: wait for what the input does.
+void Xdotool(const std::string& arguments);
 
 // Runs an action from the next message loop of this thread, such as that of a modal dialog or a message
 // box which the test is about to open, as soon as `ready` holds.

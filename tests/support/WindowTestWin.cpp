@@ -23,6 +23,16 @@ bool PumpUntil(const std::function<bool()>& condition) {
     return true;
 }
 
+void Xdotool(const std::string& arguments) {
+    std::string command = "/usr/bin/xdotool " + arguments;
+    STARTUPINFOA startup = {};
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(CreateProcessA("/usr/bin/xdotool", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &process));
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
 CDeferredAction::CDeferredAction(std::function<void()> action, std::function<bool()> ready)
     : m_action(std::move(action)), m_ready(std::move(ready)) {
     Create({.style = 0, .parent = HWND_MESSAGE});

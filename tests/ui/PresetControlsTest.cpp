@@ -1,3 +1,5 @@
+#include <commctrl.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -5,6 +7,7 @@
 #include "Popups.h"
 #include "commands/PresetManager.h"
 #include "framework/Resources.h"
+#include "ui/controls/TCButton.h"
 
 namespace {
 
@@ -75,8 +78,10 @@ TEST_F(PresetControls, SaveListLoadAndDeleteRealFiles) {
     }
     Choose(0);
     WaitUntilIdle();
+    EXPECT_EQ(CPresetManager::Instance().Name(), L"");
+    EXPECT_EQ(CPresetManager::Instance().Path(), L"");
     Click(IDC_PRESET_DELETE); // deletes nothing, since no file is current, and fills the list again
-    EXPECT_EQ(Combo().GetCurSel(), 0);
+    EXPECT_EQ(Combo().GetCurSel(), -1) << "no entry stands for the current preset";
     EXPECT_TRUE(fs::exists(m_folder / L"Мягко.preset"));
     Choose(1);
     WaitUntilIdle();
@@ -132,6 +137,37 @@ TEST_F(PresetControls, FailuresAreReported) {
         Notify(dialog, IDOK);
     });
     EXPECT_EQ(message, LoadResourceString(IDS_PRESET_SAVE_FAILED));
+}
+
+// The two buttons' tips come from the dialog alone: their own never shows.
+TEST_F(PresetControls, EachShowsTheStringWithItsIdAsTipUnderTheRealPointer) {
+    const auto shownTip = [] {
+        for (HWND tip = nullptr; (tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr));) {
+            wchar_t text[80] = {};
+            if (IsWindowVisible(tip) && GetWindowTextW(tip, text, std::size(text)) > 0)
+                return std::wstring(text);
+        }
+        return std::wstring();
+    };
+    const auto pointAt = [](POINT screen) {
+        Xdotool("mousemove " + std::to_string(screen.x) + ' ' + std::to_string(screen.y));
+        EXPECT_TRUE(PumpUntil([screen] {
+            POINT at = {};
+            return GetCursorPos(&at) && at.x == screen.x && at.y == screen.y;
+        }));
+    };
+    for (const UINT id : {IDC_PRESET_COMBO, IDC_PRESET_SAVE, IDC_PRESET_DELETE}) {
+        SCOPED_TRACE(id);
+        pointAt({0, 0});
+        EXPECT_TRUE(PumpUntil([&] { return shownTip().empty(); }));
+        RECT rect = {};
+        GetWindowRect(m_dialog->Item(id), &rect);
+        pointAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+        EXPECT_TRUE(PumpUntil([&] { return shownTip() == LoadResourceString(id); })) << shownTip();
+    }
+    pointAt({0, 0});
+    for (const UINT id : {IDC_PRESET_SAVE, IDC_PRESET_DELETE})
+        EXPECT_FALSE(dynamic_cast<CTCButton&>(*CWindow::FromHandle(m_dialog->Item(id))).Tip().HasWindow()) << id;
 }
 
 TEST_F(PresetControls, ADamagedFileLeavesEveryOptionInRange) {

@@ -128,6 +128,32 @@ TEST_F(ToolPanels, EachToolShowsItsHintAndDeleteMarksLeavesTheLineAsItWas) {
     EXPECT_EQ(View().Tool(), EToolCommand::MagicWand);
 }
 
+// The option is kept and handed to the run, which does not read it.
+TEST_F(ToolPanels, LastRunRunsMagicFillAgainToTheSameResult) {
+    Open();
+    Dab(kOnDisc);
+    Click(IDC_TOOL_BACKGROUND_MARKER);
+    Dab(kOffDisc);
+    Click(IDC_TOOL_MAGIC_FILL);
+    Use(IDC_PANEL_RUN);
+    ASSERT_EQ(AlphaAt(kOffDisc), 0);
+    ASSERT_EQ(AlphaAt(kOnDisc), 255);
+    const Bytes cutOut = Result();
+
+    const HWND box = Attached().Item(IDC_LAST_RUN);
+    ASSERT_TRUE(IsWindowVisible(box));
+    for (const bool checked : {true, false}) {
+        SCOPED_TRACE(checked);
+        SendMessageW(box, BM_CLICK, 0, 0);
+        EXPECT_TRUE(m_dialog->IsRunUnderWay());
+        WaitUntilIdle();
+        EXPECT_EQ(Attached().IsItemChecked(IDC_LAST_RUN), checked);
+        EXPECT_EQ(Parameters().GetBool(LastRun), checked);
+        EXPECT_TRUE(Result() == cutOut);
+        EXPECT_FALSE(ClickRuns(IDC_LAST_RUN)) << "the box is as stored";
+    }
+}
+
 TEST_F(ToolPanels, TheNextWindowShowsTheOptionsOfTheLast) {
     Open();
     Use(IDC_TOOL_MAGIC_WAND);

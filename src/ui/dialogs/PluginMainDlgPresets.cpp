@@ -16,6 +16,8 @@ void CPluginMainDlg::InitPresetControls() {
     AddSmallButton(IDC_PRESET_SAVE, IDP_PRESET_SAVE);
     AddSmallButton(IDC_PRESET_DELETE, IDP_PRESET_DELETE);
     m_presetCombo.SubclassDlgItem(IDC_PRESET_COMBO, *this);
+    // Their tips are the strings with their ids, which the dialog gives; the two buttons show none of their own.
+    EnableToolTips({IDC_PRESET_COMBO, IDC_PRESET_SAVE, IDC_PRESET_DELETE});
     CPresetManager::Instance().SetFolder(m_services.presetsFolder ? m_services.presetsFolder() : std::wstring());
     FillPresetCombo();
 }
@@ -59,8 +61,7 @@ void CPluginMainDlg::OnPresetChosen() {
     std::wstring name;
     std::wstring path;
     if (index == 0) {
-        m_pCommand->Parameters().ResetToDefaults(true);
-        name = kDefaultPresetName; // so that the list shows it chosen when it is filled again
+        m_pCommand->Parameters().ResetToDefaults(true); // and no preset is current
     } else {
         name = m_presetCombo.GetString(index);
         path = presets.PathOfEntry(name);
