@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include "framework/Drawing.h"
 #include "platform/ResourceIds.h"
@@ -249,6 +251,130 @@ TEST(DIB, CopiesAPackedBitmapOnlyWhenItsMemoryHoldsAllOfIt) {
         EXPECT_FALSE(picture.CreateFromGlobal(memory.Get())) << width << " x " << height << " in " << size;
         EXPECT_TRUE(picture.IsEmpty());
         EXPECT_EQ(GlobalFlags(memory.Get()) & GMEM_LOCKCOUNT, 0U);
+    }
+}
+
+// A packed bitmap with a header of `headerSize` bytes, `colors` table entries and rows of a pattern,
+// in a block that is `missing` bytes short. Each entry and each pixel is a colour of its own.
+struct PackedPicture {
+    static constexpr LONG kWidth = 5;
+    static constexpr LONG kHeight = 3;
+
+    PackedPicture(DWORD headerSize, WORD bitCount, DWORD clrUsed, size_t missing = 0)
+        : header{sizeof header, kWidth, kHeight, 1, bitCount, BI_RGB, 0, 0, 0, clrUsed, 0},
+          colors(clrUsed != 0    ? clrUsed
+                 : bitCount <= 8 ? 1U << bitCount
+                                 : 0),
+          stride((kWidth * bitCount + 31) / 32 * 4) {
+        for (size_t i = 0; i < colors.size(); ++i)
+            colors[i] = {static_cast<BYTE>(i ^ 0x5A), static_cast<BYTE>(255 - i), static_cast<BYTE>(i), 0};
+        rows.resize(stride * kHeight);
+        for (size_t i = 0; i < rows.size(); ++i)
+            rows[i] = static_cast<uint8_t>(colors.empty() ? 37 * i + 11 : (7 * i + 3) % colors.size());
+
+        std::vector<uint8_t> bytes(headerSize);
+        header.biSize = headerSize;
+        std::memcpy(bytes.data(), &header, sizeof header);
+        const auto* table = reinterpret_cast<const uint8_t*>(colors.data());
+        bytes.insert(bytes.end(), table, table + colors.size() * sizeof(RGBQUAD));
+        bytes.insert(bytes.end(), rows.begin(), rows.end());
+        bytes.resize(bytes.size() - missing);
+        memory = UniqueGlobal(GlobalAlloc(GMEM_MOVEABLE, bytes.size()));
+        std::memcpy(GlobalLock(memory.Get()), bytes.data(), bytes.size());
+        GlobalUnlock(memory.Get());
+    }
+
+    // Only 8 and 24 bits.
+    COLORREF ColorAt(int x, int y) const {
+        const uint8_t* pixel = &rows[(kHeight - 1 - y) * stride + x * header.biBitCount / 8];
+        if (header.biBitCount == 24)
+            return RGB(pixel[2], pixel[1], pixel[0]);
+        const RGBQUAD& entry = colors.at(*pixel);
+        return RGB(entry.rgbRed, entry.rgbGreen, entry.rgbBlue);
+    }
+
+    BITMAPINFOHEADER header;
+    std::vector<RGBQUAD> colors;
+    size_t stride;
+    std::vector<uint8_t> rows;
+    UniqueGlobal memory;
+};
+
+TEST(DIB, FindsThePixelsOfAPackedBitmapBehindItsHeaderAndTheColoursItHas) {
+    const struct {
+        const char* name;
+        DWORD headerSize;
+        WORD bitCount;
+        DWORD clrUsed;
+    } cases[] = {
+        {"info header, full table", sizeof(BITMAPINFOHEADER), 8, 0},
+        {"info header, all 256 named", sizeof(BITMAPINFOHEADER), 8, 256},
+        {"info header, 16 colours", sizeof(BITMAPINFOHEADER), 8, 16},
+        {"version 4 header, full table", sizeof(BITMAPV4HEADER), 8, 0},
+        {"version 5 header, full table", sizeof(BITMAPV5HEADER), 8, 0},
+        {"version 5 header, 16 colours", sizeof(BITMAPV5HEADER), 8, 16},
+        {"version 4 header, 3 colours", sizeof(BITMAPV4HEADER), 8, 3},
+        {"info header, 24 bits", sizeof(BITMAPINFOHEADER), 24, 0},
+        {"version 5 header, 24 bits", sizeof(BITMAPV5HEADER), 24, 0},
+    };
+    const CClientDC screen(nullptr);
+    const CMemoryDC drawn(screen, {PackedPicture::kWidth, PackedPicture::kHeight});
+    for (const auto& [name, headerSize, bitCount, clrUsed] : cases) {
+        SCOPED_TRACE(name);
+        const PackedPicture packed(headerSize, bitCount, clrUsed);
+        CDIB picture;
+        if (!picture.CreateFromGlobal(packed.memory.Get())) {
+            ADD_FAILURE() << "refused";
+            continue;
+        }
+        EXPECT_EQ(GlobalFlags(packed.memory.Get()) & GMEM_LOCKCOUNT, 0U);
+        EXPECT_EQ(picture.ColorCount(), bitCount == 8 ? 256 : 0);
+        for (int y = 0; y < PackedPicture::kHeight; ++y) {
+            const size_t start = (PackedPicture::kHeight - 1 - y) * packed.stride;
+            EXPECT_TRUE(std::ranges::equal(picture.Row(y), std::span(packed.rows).subspan(start, packed.stride)))
+                << "row " << y;
+        }
+        picture.Draw(drawn, 0, 0, PackedPicture::kWidth, PackedPicture::kHeight);
+        for (int y = 0; y < PackedPicture::kHeight; ++y) {
+            for (int x = 0; x < PackedPicture::kWidth; ++x)
+                EXPECT_EQ(GetPixel(drawn, x, y), packed.ColorAt(x, y)) << x << ", " << y;
+        }
+        if (clrUsed != 0 && clrUsed < 256) {
+            picture.Row(0)[0] = static_cast<uint8_t>(clrUsed);
+            picture.Draw(drawn, 0, 0, PackedPicture::kWidth, PackedPicture::kHeight);
+            EXPECT_EQ(GetPixel(drawn, 0, 0), RGB(0, 0, 0)) << "an entry the bitmap did not have";
+        }
+
+        const PackedPicture short1(headerSize, bitCount, clrUsed, 1);
+        EXPECT_FALSE(picture.CreateFromGlobal(short1.memory.Get())) << "a byte short";
+        EXPECT_TRUE(picture.IsEmpty());
+        EXPECT_EQ(GlobalFlags(short1.memory.Get()) & GMEM_LOCKCOUNT, 0U);
+    }
+}
+
+TEST(DIB, RefusesAHeaderOrColourTableItCannotRead) {
+    const struct {
+        const char* name;
+        DWORD headerSize;
+        WORD bitCount;
+        DWORD clrUsed;
+    } refused[] = {
+        {"a header shorter than the info header", sizeof(BITMAPCOREHEADER), 8, 0},
+        {"more colours than 8 bits have", sizeof(BITMAPINFOHEADER), 8, 257},
+        {"more colours than 4 bits have", sizeof(BITMAPV4HEADER), 4, 17},
+        {"colours for 24 bits", sizeof(BITMAPINFOHEADER), 24, 1},
+    };
+    for (const auto& [name, headerSize, bitCount, clrUsed] : refused) {
+        // Room for whatever the header could ask for.
+        const PackedPicture packed(std::max<DWORD>(headerSize, sizeof(BITMAPINFOHEADER)), bitCount, clrUsed);
+        if (headerSize < sizeof(BITMAPINFOHEADER)) {
+            auto* header = static_cast<BITMAPINFOHEADER*>(GlobalLock(packed.memory.Get()));
+            header->biSize = headerSize;
+            GlobalUnlock(packed.memory.Get());
+        }
+        CDIB picture;
+        EXPECT_FALSE(picture.CreateFromGlobal(packed.memory.Get())) << name;
+        EXPECT_TRUE(picture.IsEmpty()) << name;
     }
 }
 

@@ -3,7 +3,10 @@
 #include <commctrl.h>
 
 #include "MainWindowTest.h"
+#include "framework/Dpi.h"
+#include "framework/Drawing.h"
 #include "framework/Resources.h"
+#include "ui/controls/TCButton.h"
 
 namespace {
 
@@ -69,6 +72,36 @@ TEST_F(MainWindowControls, EveryEnabledButtonShowsATooltipUnderThePointer) {
         EXPECT_TRUE(tipShows(*CWindow::FromHandle(m_dialog->Item(id)))) << id;
     for (const UINT id : {IDC_PANEL_RUN, IDC_PANEL_RESET})
         EXPECT_TRUE(tipShows(*CWindow::FromHandle(m_magicWandPanel.Item(id)))) << id;
+}
+
+// OK, Cancel and Help have the large captions, the panels' buttons the small ones; each fits its button.
+TEST_F(MainWindowControls, CaptionsHaveTheirSizeAndFitTheirButtons) {
+    constexpr int kLarge = 24;
+    constexpr int kSmall = 20;
+    Open();
+    Click(IDC_TOOL_MAGIC_WAND);
+    const std::pair<HWND, int> buttons[] = {{m_dialog->Item(IDOK), kLarge},
+                                            {m_dialog->Item(IDCANCEL), kLarge},
+                                            {m_dialog->Item(ID_VIEW_HELP), kLarge},
+                                            {m_magicWandPanel.Item(IDC_PANEL_RESET), kSmall}};
+    for (const auto& [window, height] : buttons) {
+        const auto* button = dynamic_cast<const CTCButton*>(CWindow::FromHandle(window));
+        ASSERT_NE(button, nullptr) << GetDlgCtrlID(window);
+        SCOPED_TRACE(testing::PrintToString(button->m_caption));
+        const UniqueFont font = button->CreateCaptionFont();
+        LOGFONTW face = {};
+        GetObjectW(font.Get(), sizeof face, &face);
+        EXPECT_EQ(std::abs(face.lfHeight), ScaleForDpi(height));
+
+        const CClientDC dc(window);
+        const CSelectObject selected(dc, font.Get());
+        SIZE extent = {};
+        GetTextExtentPoint32W(dc, button->m_caption.c_str(), static_cast<int>(button->m_caption.size()), &extent);
+        const SIZE client = button->ClientSize();
+        EXPECT_FALSE(button->m_caption.empty());
+        EXPECT_LT(extent.cx, client.cx);
+        EXPECT_LE(extent.cy, client.cy);
+    }
 }
 
 // The tools, OK and the history, the views, the tool's options, and the status line last.

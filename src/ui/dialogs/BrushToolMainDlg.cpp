@@ -21,8 +21,7 @@ constexpr PictureButtonSetup Flat(UINT control, UINT picture, UINT tooltip) {
 
 constexpr PictureButtonSetup Frameless(UINT control, UINT picture, UINT pressedPicture, UINT tooltip,
                                        UINT caption = 0) {
-    constexpr bool kSmallCaption = true; // as on the panels' buttons
-    return {control, picture, pressedPicture, tooltip, EPictureButtonStyle::StylePictureOnly, caption, kSmallCaption};
+    return {control, picture, pressedPicture, tooltip, EPictureButtonStyle::StylePictureOnly, caption};
 }
 
 constexpr PictureButtonSetup kButtons[] = {

@@ -75,9 +75,20 @@ bool CDIB::CreateFromGlobal(HGLOBAL packed) {
     BITMAPINFOHEADER header;
     std::memcpy(&header, source.get(), kHeaderSize);
     const bool supported = header.biCompression == BI_RGB && (header.biBitCount < 15 || header.biBitCount == 24);
-    if (!supported || BlockSizeOf(header).value_or(SIZE_MAX) > available || !Allocate(header))
+    // A larger header (version 4 or 5) starts the same way; the table may name fewer colours than the
+    // bit count allows, and the pixels follow the colours that it names.
+    const auto fullCount = static_cast<DWORD>(ColorCountOf(header.biBitCount));
+    if (!supported || !BlockSizeOf(header) || header.biSize < kHeaderSize || header.biClrUsed > fullCount)
         return false;
-    std::memcpy(m_block.data() + kHeaderSize, source.get() + kHeaderSize, m_block.size() - kHeaderSize);
+    // Both fit in an int now.
+    const size_t tableSize = (header.biClrUsed != 0 ? header.biClrUsed : fullCount) * sizeof(RGBQUAD);
+    const auto pixelsSize = static_cast<size_t>(StrideOf(header) * header.biHeight);
+    if (header.biSize > available || tableSize + pixelsSize > available - header.biSize || !Allocate(header))
+        return false;
+    // The entries that the source does not name stay black.
+    const uint8_t* colors = source.get() + header.biSize;
+    std::memcpy(m_block.data() + kHeaderSize, colors, tableSize);
+    std::memcpy(m_block.data() + BitsOffset(), colors + tableSize, pixelsSize);
     return true;
 }
 

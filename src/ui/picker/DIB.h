@@ -16,7 +16,8 @@ public:
     // All three leave the object empty when they fail. The first two give a black picture.
     bool Create(int width, int height, int bitCount);
     bool Allocate(const BITMAPINFOHEADER& header);
-    // Copies a packed, uncompressed bitmap of 24 bits, or of fewer than 15.
+    // Copies a packed, uncompressed bitmap of 24 bits, or of fewer than 15, with any header of at least
+    // the info header's size. Its own copy has an info header and the full colour table.
     bool CreateFromGlobal(HGLOBAL packed);
     void Free() { *this = CDIB(); }
 
