@@ -316,6 +316,8 @@ TEST(DIB, FindsThePixelsOfAPackedBitmapBehindItsHeaderAndTheColoursItHas) {
         {"version 4 header, 3 colours", sizeof(BITMAPV4HEADER), 8, 3},
         {"info header, 24 bits", sizeof(BITMAPINFOHEADER), 24, 0},
         {"version 5 header, 24 bits", sizeof(BITMAPV5HEADER), 24, 0},
+        {"info header, 24 bits and 2 colours to skip", sizeof(BITMAPINFOHEADER), 24, 2},
+        {"version 5 header, 24 bits and 3 colours to skip", sizeof(BITMAPV5HEADER), 24, 3},
     };
     const CClientDC screen(nullptr);
     const CMemoryDC drawn(screen, {PackedPicture::kWidth, PackedPicture::kHeight});
@@ -339,7 +341,7 @@ TEST(DIB, FindsThePixelsOfAPackedBitmapBehindItsHeaderAndTheColoursItHas) {
             for (int x = 0; x < PackedPicture::kWidth; ++x)
                 EXPECT_EQ(GetPixel(drawn, x, y), packed.ColorAt(x, y)) << x << ", " << y;
         }
-        if (clrUsed != 0 && clrUsed < 256) {
+        if (bitCount == 8 && clrUsed != 0 && clrUsed < 256) {
             picture.Row(0)[0] = static_cast<uint8_t>(clrUsed);
             picture.Draw(drawn, 0, 0, PackedPicture::kWidth, PackedPicture::kHeight);
             EXPECT_EQ(GetPixel(drawn, 0, 0), RGB(0, 0, 0)) << "an entry the bitmap did not have";
@@ -362,7 +364,6 @@ TEST(DIB, RefusesAHeaderOrColourTableItCannotRead) {
         {"a header shorter than the info header", sizeof(BITMAPCOREHEADER), 8, 0},
         {"more colours than 8 bits have", sizeof(BITMAPINFOHEADER), 8, 257},
         {"more colours than 4 bits have", sizeof(BITMAPV4HEADER), 4, 17},
-        {"colours for 24 bits", sizeof(BITMAPINFOHEADER), 24, 1},
     };
     for (const auto& [name, headerSize, bitCount, clrUsed] : refused) {
         // Room for whatever the header could ask for.

@@ -75,20 +75,23 @@ bool CDIB::CreateFromGlobal(HGLOBAL packed) {
     BITMAPINFOHEADER header;
     std::memcpy(&header, source.get(), kHeaderSize);
     const bool supported = header.biCompression == BI_RGB && (header.biBitCount < 15 || header.biBitCount == 24);
-    // A larger header (version 4 or 5) starts the same way; the table may name fewer colours than the
-    // bit count allows, and the pixels follow the colours that it names.
+    // A larger header (version 4 or 5) starts the same way. The table may name fewer colours than the bit
+    // count allows, and a picture without a palette may carry one that helps a display choose its colours: the
+    // pixels follow whatever the table names.
     const auto fullCount = static_cast<DWORD>(ColorCountOf(header.biBitCount));
-    if (!supported || !BlockSizeOf(header) || header.biSize < kHeaderSize || header.biClrUsed > fullCount)
+    const bool fewerColors = fullCount == 0 || header.biClrUsed <= fullCount;
+    if (!supported || !BlockSizeOf(header) || header.biSize < kHeaderSize || !fewerColors)
         return false;
-    // Both fit in an int now.
-    const size_t tableSize = (header.biClrUsed != 0 ? header.biClrUsed : fullCount) * sizeof(RGBQUAD);
-    const auto pixelsSize = static_cast<size_t>(StrideOf(header) * header.biHeight);
-    if (header.biSize > available || tableSize + pixelsSize > available - header.biSize || !Allocate(header))
+    const uint64_t named = header.biClrUsed != 0 ? header.biClrUsed : fullCount;
+    const uint64_t pixelsSize = StrideOf(header) * header.biHeight;
+    if (header.biSize + named * sizeof(RGBQUAD) + pixelsSize > available || !Allocate(header))
         return false;
-    // The entries that the source does not name stay black.
+    // All of it lies in the handle's block, so the sizes fit. The entries that the source does not name stay black.
     const uint8_t* colors = source.get() + header.biSize;
-    std::memcpy(m_block.data() + kHeaderSize, colors, tableSize);
-    std::memcpy(m_block.data() + BitsOffset(), colors + tableSize, pixelsSize);
+    const auto tableSize = static_cast<size_t>(named * sizeof(RGBQUAD));
+    const auto copiedSize = static_cast<size_t>(std::min<uint64_t>(named, fullCount) * sizeof(RGBQUAD));
+    std::memcpy(m_block.data() + kHeaderSize, colors, copiedSize);
+    std::memcpy(m_block.data() + BitsOffset(), colors + tableSize, static_cast<size_t>(pixelsSize));
     return true;
 }
 
