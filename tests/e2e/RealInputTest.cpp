@@ -1,6 +1,10 @@
 // The job done with the system's own pointer and keyboard, which pass through hit testing, focus, capture and
 // shortcuts.
+#include <vector>
+
 #include "e2e/PluginTest.h"
+#include "framework/Dpi.h"
+#include "platform/Handles.h"
 #include "support/WindowTest.h"
 
 namespace {
@@ -41,6 +45,12 @@ protected:
         WaitUntil("the control is enabled", [&] { return m_user.IsEnabled(id); });
         constexpr POINT kInside = {8, 8};
         Drag(m_user.Find(id), kInside, kInside);
+    }
+
+    static POINT MiddleOf(HWND window) {
+        RECT client = {};
+        GetClientRect(window, &client);
+        return {client.right / 2, client.bottom / 2};
     }
 
     void DragInView(POINT from, POINT to) const { Drag(m_user.View(), m_user.ToClient(from), m_user.ToClient(to)); }
@@ -87,6 +97,171 @@ TEST_F(RealInput, CutsTheDiscOut) {
     EXPECT_EQ(AlphaAt(result, kOnGround), 0);
     EXPECT_EQ(AlphaAt(result, {kDiscCentre.x + kDiscRadius - 4, kDiscCentre.y}), 0);
     EXPECT_EQ(AlphaAt(result, kOnDisc), 255);
+}
+
+// Sets the screen's DPI for the processes that start from now, until it goes.
+class CScreenDpiSetting {
+public:
+    explicit CScreenDpiSetting(int dpi) {
+        DWORD size = sizeof m_previous;
+        m_hadOne = RegGetValueW(HKEY_CURRENT_USER, kKey, kValue, RRF_RT_REG_DWORD, nullptr, &m_previous, &size) ==
+                   ERROR_SUCCESS;
+        const auto value = static_cast<DWORD>(dpi);
+        EXPECT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_DWORD, &value, sizeof value), ERROR_SUCCESS);
+    }
+    CScreenDpiSetting(const CScreenDpiSetting&) = delete;
+    CScreenDpiSetting& operator=(const CScreenDpiSetting&) = delete;
+    ~CScreenDpiSetting() {
+        if (m_hadOne)
+            RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_DWORD, &m_previous, sizeof m_previous);
+        else
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kValue);
+    }
+
+private:
+    static constexpr wchar_t kKey[] = L"Control Panel\\Desktop";
+    static constexpr wchar_t kValue[] = L"LogPixels";
+    DWORD m_previous = 0;
+    bool m_hadOne = false;
+};
+
+// The DPI that a process started by HighDpi runs at, and the name of the event by which it tells that it has
+// read the setting.
+constexpr wchar_t kDpiVariable[] = L"VELTRACE_TEST_DPI";
+constexpr wchar_t kDpiReadVariable[] = L"VELTRACE_TEST_DPI_READ";
+
+// An environment variable of this process and those that it starts, until it goes.
+class CVariableSetting {
+public:
+    CVariableSetting(const wchar_t* name, const std::wstring& value) : m_name(name) {
+        SetEnvironmentVariableW(name, value.c_str());
+    }
+    CVariableSetting(const CVariableSetting&) = delete;
+    CVariableSetting& operator=(const CVariableSetting&) = delete;
+    ~CVariableSetting() { SetEnvironmentVariableW(m_name, nullptr); }
+
+private:
+    const wchar_t* m_name;
+};
+
+bool ATipIsShown() {
+    for (HWND tip = nullptr; (tip = FindWindowExW(nullptr, tip, nullptr, L"MultiLine ToolTip Wnd"));) {
+        if (IsWindowVisible(tip))
+            return true;
+    }
+    return false;
+}
+
+// Sees the mouse moves that the editor's thread takes from its queue.
+class CMoveWatch {
+public:
+    explicit CMoveWatch(const CEditor& editor) : m_editor(editor) {
+        m_editor.Act([this] { m_hook = SetWindowsHookExW(WH_MOUSE, Record, nullptr, GetCurrentThreadId()); });
+    }
+    CMoveWatch(const CMoveWatch&) = delete;
+    CMoveWatch& operator=(const CMoveWatch&) = delete;
+    ~CMoveWatch() {
+        m_editor.Act([this] { UnhookWindowsHookEx(m_hook); });
+    }
+
+    // In screen coordinates: where the last move that the thread took ended.
+    POINT LastMove() const {
+        return m_editor.Ask([] { return s_lastMove; });
+    }
+
+private:
+    static LRESULT CALLBACK Record(int code, WPARAM message, LPARAM details) {
+        if (code == HC_ACTION && message == WM_MOUSEMOVE)
+            s_lastMove = reinterpret_cast<const MOUSEHOOKSTRUCT*>(details)->pt;
+        return CallNextHookEx(nullptr, code, message, details);
+    }
+
+    static inline POINT s_lastMove = {}; // of the editor's thread alone
+    const CEditor& m_editor;
+    HHOOK m_hook = nullptr;
+};
+
+// Run by HighDpi in a process of its own. Starts at a tool button's middle, and draws from the picture's
+// lower-right corner to its upper-left one, where a window that the system hit-tests at another scale than it
+// draws would miss.
+TEST_F(RealInput, AnswersThePointerAtTheDpiOfItsProcess) {
+    const wchar_t* dpi = _wgetenv(kDpiVariable);
+    if (!dpi)
+        GTEST_SKIP() << "runs at another DPI, in a process that HighDpi starts";
+    const UniqueKernelHandle read(OpenEventW(EVENT_MODIFY_STATE, FALSE, _wgetenv(kDpiReadVariable)));
+    SetEvent(read.Get());
+    ASSERT_EQ(GetScreenDpi(), _wtoi(dpi));
+
+    const HWND eraser = m_user.Find(IDC_TOOL_ERASER);
+    Xdotool(MoveTo(eraser, MiddleOf(eraser)));
+    WaitUntil("a tip shows over the button", [] { return ATipIsShown(); });
+    Xdotool("click 1");
+    WaitUntil("the Eraser is chosen", [this] { return m_user.IsChecked(IDC_TOOL_ERASER); });
+
+    m_user.SetField(IDC_BRUSH_SIZE, 9);
+    m_user.SetField(IDC_BRUSH_HARDNESS, 100);
+    m_user.SetField(IDC_BRUSH_STEP, 1);
+    m_user.WaitUntilIdle();
+    // Each move waits for the one before, or the queue would merge them into one.
+    const CMoveWatch watch(m_editor);
+    const POINT from = {kSceneSize.cx - 12, kSceneSize.cy - 12};
+    const POINT to = {12, 12};
+    std::vector<POINT> path;
+    for (int step = 1; step <= 8; ++step)
+        path.push_back({from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
+    Switch(MoveTo(m_user.View(), m_user.ToClient(from)) + " mousedown", kLeftButton, true);
+    for (const POINT point : path) {
+        POINT screen = m_user.ToClient(point);
+        ClientToScreen(m_user.View(), &screen);
+        Xdotool(MoveTo(m_user.View(), m_user.ToClient(point)));
+        WaitUntil("the view takes the move", [&] {
+            const POINT taken = watch.LastMove();
+            return taken.x == screen.x && taken.y == screen.y;
+        });
+    }
+    Switch("mouseup", kLeftButton, false);
+
+    const HostLayer result = m_user.Ok();
+    EXPECT_EQ(AlphaAt(result, from), 0);
+    // A move stamps when the one before it lay a step from the last stamp: every second one here, the last too.
+    for (size_t stamped = 1; stamped < path.size(); stamped += 2)
+        EXPECT_EQ(AlphaAt(result, path[stamped]), 0) << path[stamped].x << ", " << path[stamped].y;
+    EXPECT_EQ(AlphaAt(result, {to.x, from.y}), 255);
+    EXPECT_EQ(AlphaAt(result, {from.x, to.y}), 255);
+}
+
+// The Wine desktop keeps the DPI that it started with, and a process that starts after a change of the setting
+// runs at the new one: the window must answer the pointer as it does at 96 DPI.
+TEST(HighDpi, TheWindowAnswersTheRealPointer) {
+    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr); // the real setting, not this test's private registry
+    GetDesktopWindow();                               // started now, if it was not, at the DPI of now
+    wchar_t program[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    const std::wstring readName = L"VeltraceTestDpiRead" + std::to_wstring(GetCurrentProcessId());
+    const CVariableSetting readVariable(kDpiReadVariable, readName);
+    for (const int dpi : {120, 144, 192}) {
+        SCOPED_TRACE("at " + std::to_string(dpi) + " DPI");
+        const UniqueKernelHandle read(CreateEventW(nullptr, TRUE, FALSE, readName.c_str()));
+        const CVariableSetting dpiVariable(kDpiVariable, std::to_wstring(dpi));
+        std::wstring line = L"e2e_tests --gtest_brief=1 --gtest_filter=RealInput.AnswersThePointerAtTheDpiOfItsProcess";
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION started = {};
+        {
+            const CScreenDpiSetting setting(dpi);
+            ASSERT_TRUE(
+                CreateProcessW(program, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
+            // Back at once, for the processes that other tests start meanwhile.
+            const HANDLE ends[] = {read.Get(), started.hProcess};
+            WaitForMultipleObjects(2, ends, FALSE, INFINITE);
+        }
+        const UniqueKernelHandle process(started.hProcess);
+        const UniqueKernelHandle thread(started.hThread);
+        WaitForSingleObject(process.Get(), INFINITE);
+        DWORD code = 1;
+        GetExitCodeProcess(process.Get(), &code);
+        EXPECT_EQ(code, 0U);
+    }
 }
 
 } // namespace
