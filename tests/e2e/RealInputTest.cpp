@@ -99,6 +99,31 @@ TEST_F(RealInput, CutsTheDiscOut) {
     EXPECT_EQ(AlphaAt(result, kOnDisc), 255);
 }
 
+// The window manager sizes the window, once it has taken the pointer over from the press.
+TEST_F(RealInput, TheGripSizesTheWindowByItsCorner) {
+    HWND grip = FindWindowExW(m_user.Window(), nullptr, L"ScrollBar", nullptr);
+    ASSERT_TRUE(grip && (GetWindowLongW(grip, GWL_STYLE) & SBS_SIZEGRIP));
+    const auto size = [this] {
+        RECT window = {};
+        GetWindowRect(m_user.Window(), &window);
+        return SIZE{window.right - window.left, window.bottom - window.top};
+    };
+    const SIZE before = size();
+    RECT corner = {};
+    GetClientRect(grip, &corner);
+    const POINT start = {corner.right - 3, corner.bottom - 3};
+    const std::string release = MoveTo(grip, {start.x + 60, start.y + 40}) + " mouseup"; // from where it is now
+
+    Switch(MoveTo(grip, start) + " mousedown", kLeftButton, true);
+    WaitUntil("the window follows the pointer", [&] {
+        Xdotool("mousemove_relative 1 1");
+        return size().cx > before.cx;
+    });
+    Switch(release, kLeftButton, false);
+    WaitUntil("the window has grown as far as the pointer went",
+              [&] { return size().cx == before.cx + 60 && size().cy == before.cy + 40; });
+}
+
 // Sets the screen's DPI for the processes that start from now, until it goes.
 class CScreenDpiSetting {
 public:

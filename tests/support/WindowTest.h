@@ -18,7 +18,7 @@ void PumpMessages();
 [[nodiscard]] bool PumpUntil(const std::function<bool()>& condition);
 
 // Has xdotool give the X server input, such as "mousemove 10 20". Input that the X server gives overrules
-// SetCursorPos and SendInput. It does not wait: wait for what the input does.
+// SetCursorPos and SendInput. It waits until the X server has the input: wait for what the input does.
 void Xdotool(const std::string& arguments);
 
 // Runs an action from the next message loop of this thread, such as that of a modal dialog or a message

@@ -29,6 +29,7 @@ void Xdotool(const std::string& arguments) {
     PROCESS_INFORMATION process = {};
     ASSERT_TRUE(CreateProcessA("/usr/bin/xdotool", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                &startup, &process));
+    WaitForSingleObject(process.hProcess, INFINITE);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
 }

@@ -43,5 +43,9 @@ void CResizableGrip::UpdateGripPosition() {
 LRESULT CResizableGrip::CGripBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCHITTEST)
         return (ExStyle() & WS_EX_LAYOUTRTL) != 0 ? HTBOTTOMLEFT : HTBOTTOMRIGHT;
+    // The press that the corner's hit code brings sizes the window that gets it, and a grip has no frame to size:
+    // the owner takes it, and the system sizes the owner by its corner.
+    if (message == WM_NCLBUTTONDOWN)
+        return SendMessageW(Parent(), message, wParam, lParam);
     return CScrollBar::WindowProc(message, wParam, lParam);
 }
