@@ -300,13 +300,15 @@ struct PackedPicture {
     UniqueGlobal memory;
 };
 
+struct PackedCase {
+    const char* name;
+    DWORD headerSize;
+    WORD bitCount;
+    DWORD clrUsed;
+};
+
 TEST(DIB, FindsThePixelsOfAPackedBitmapBehindItsHeaderAndTheColoursItHas) {
-    const struct {
-        const char* name;
-        DWORD headerSize;
-        WORD bitCount;
-        DWORD clrUsed;
-    } cases[] = {
+    const PackedCase cases[] = {
         {"info header, full table", sizeof(BITMAPINFOHEADER), 8, 0},
         {"info header, all 256 named", sizeof(BITMAPINFOHEADER), 8, 256},
         {"info header, 16 colours", sizeof(BITMAPINFOHEADER), 8, 16},
@@ -355,12 +357,7 @@ TEST(DIB, FindsThePixelsOfAPackedBitmapBehindItsHeaderAndTheColoursItHas) {
 }
 
 TEST(DIB, RefusesAHeaderOrColourTableItCannotRead) {
-    const struct {
-        const char* name;
-        DWORD headerSize;
-        WORD bitCount;
-        DWORD clrUsed;
-    } refused[] = {
+    const PackedCase refused[] = {
         {"a header shorter than the info header", sizeof(BITMAPCOREHEADER), 8, 0},
         {"more colours than 8 bits have", sizeof(BITMAPINFOHEADER), 8, 257},
         {"more colours than 4 bits have", sizeof(BITMAPV4HEADER), 4, 17},
