@@ -169,14 +169,6 @@ private:
     const wchar_t* m_name;
 };
 
-bool ATipIsShown() {
-    for (HWND tip = nullptr; (tip = FindWindowExW(nullptr, tip, nullptr, L"MultiLine ToolTip Wnd"));) {
-        if (IsWindowVisible(tip))
-            return true;
-    }
-    return false;
-}
-
 // Sees the mouse moves that the editor's thread takes from its queue.
 class CMoveWatch {
 public:
@@ -219,7 +211,7 @@ TEST_F(RealInput, AnswersThePointerAtTheDpiOfItsProcess) {
 
     const HWND eraser = m_user.Find(IDC_TOOL_ERASER);
     Xdotool(MoveTo(eraser, MiddleOf(eraser)));
-    WaitUntil("a tip shows over the button", [] { return ATipIsShown(); });
+    WaitUntil("a tip shows over the button", IsATipShown);
     Xdotool("click 1");
     WaitUntil("the Eraser is chosen", [this] { return m_user.IsChecked(IDC_TOOL_ERASER); });
 

@@ -21,6 +21,9 @@ void PumpMessages();
 // SetCursorPos and SendInput. It waits until the X server has the input: wait for what the input does.
 void Xdotool(const std::string& arguments);
 
+// Whether one of our picture buttons' tooltip windows is on the screen.
+bool IsATipShown();
+
 // Runs an action from the next message loop of this thread, such as that of a modal dialog or a message
 // box which the test is about to open, as soon as `ready` holds.
 class CDeferredAction : public CWindow {

@@ -34,6 +34,14 @@ void Xdotool(const std::string& arguments) {
     CloseHandle(process.hProcess);
 }
 
+bool IsATipShown() {
+    for (HWND tip = nullptr; (tip = FindWindowExW(nullptr, tip, nullptr, L"MultiLine ToolTip Wnd"));) {
+        if (IsWindowVisible(tip))
+            return true;
+    }
+    return false;
+}
+
 CDeferredAction::CDeferredAction(std::function<void()> action, std::function<bool()> ready)
     : m_action(std::move(action)), m_ready(std::move(ready)) {
     Create({.style = 0, .parent = HWND_MESSAGE});

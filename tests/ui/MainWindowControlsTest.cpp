@@ -49,19 +49,12 @@ TEST_F(MainWindowControls, ControlsFollowTheEdgesOfTheWindow) {
 
 // Undo and Redo are disabled, and so get no pointer, until there is a step.
 TEST_F(MainWindowControls, EveryEnabledButtonShowsATooltipUnderThePointer) {
-    const auto aTipIsShown = [] {
-        for (HWND tip = nullptr; (tip = FindWindowExW(nullptr, tip, nullptr, L"MultiLine ToolTip Wnd"));) {
-            if (IsWindowVisible(tip))
-                return true;
-        }
-        return false;
-    };
     const auto tipShows = [&](const CWindow& button) {
         SetCursorPos(0, 0);
-        EXPECT_TRUE(PumpUntil([&] { return !aTipIsShown(); }));
+        EXPECT_TRUE(PumpUntil([&] { return !IsATipShown(); }));
         const RECT rect = button.WindowRect();
         SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        return PumpUntil(aTipIsShown);
+        return PumpUntil(IsATipShown);
     };
     Open();
     Click(IDC_TOOL_MAGIC_WAND);
